@@ -1,0 +1,17 @@
+#include "Fonts.h"
+
+#include <QFont>
+#include <QStringList>
+
+namespace kin {
+
+void installFontSubstitutes() {
+    QFont::insertSubstitutions(QStringLiteral("Arial"), QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Arial Black"), QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Wingdings"), QStringList{QStringLiteral("DejaVu Sans")});
+}
+
+QString filledSquareFamily() { return QStringLiteral("DejaVu Sans"); }
+
+}  // namespace kin

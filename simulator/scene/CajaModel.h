@@ -1,0 +1,85 @@
+#pragma once
+// The picture of a drawing surface as plain data, in twips: the persistent drawing (filled regions
+// and lines), the rectangle shapes and the 400 circle shapes with their stacking order. The widget
+// only paints this, so the rules can be tested without a screen.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "Rgb.h"
+
+namespace kin {
+
+struct CircleShape {
+    Rgb fill{0, 160, 255};
+    Rgb outline{0, 0, 255};
+    float width = 0, height = 0, left = 0, top = 0;
+    bool visible = false;
+};
+
+struct RectShape {
+    float left = 0, top = 0, width = 0, height = 0;
+    Rgb border{0, 0, 0};
+    float borderWidth = 1;  // pixels
+    bool filled = false;    // false: transparent inside
+    Rgb fill{0, 0, 0};
+    bool visible = true;
+};
+
+struct Point {
+    double x = 0, y = 0;
+};
+
+struct Line {
+    Point from, to;
+    float widthPixels = 1;
+    Rgb colour;
+};
+
+struct FilledRegion {
+    std::vector<Point> polygon;
+    Rgb colour;
+};
+
+class CajaModel {
+public:
+    static constexpr int kCircles = 400;
+    static constexpr int kMaxRects = 4;
+
+    CajaModel();
+
+    // Persistent drawing.
+    void clearDrawing();
+    void addLine(Point from, Point to, float widthPixels, Rgb colour);
+    void addRegion(std::vector<Point> polygon, Rgb colour);
+    const std::vector<Line>& lines() const { return lines_; }
+    const std::vector<FilledRegion>& regions() const { return regions_; }
+    // Painted in this order: all regions first, then all lines (a flood fill never covers a border).
+
+    // Shapes: ids 0..399 are the circles, kCircles + n is rectangle n.
+    CircleShape& circle(int i) { return circles_[i]; }
+    const CircleShape& circle(int i) const { return circles_[i]; }
+    RectShape& rect(int n) { return rects_[n]; }
+    const RectShape& rect(int n) const { return rects_[n]; }
+    int rectCount() const { return rectCount_; }
+    int addRect(const RectShape& r);  // returns its index; placed at the back of all shapes
+    void toFront(int shapeId);
+    void toBack(int shapeId);
+    // Shape ids from back to front.
+    const std::vector<int16_t>& stacking() const { return stacking_; }
+    void resetStacking();
+
+    Rgb background{255, 255, 255};
+    bool visible = true;  // the whole surface (hidden while some set-ups run)
+    float left = 0, top = 0, width = 0, height = 0;  // position on the window, twips
+
+private:
+    std::array<CircleShape, kCircles> circles_{};
+    std::array<RectShape, kMaxRects> rects_{};
+    int rectCount_ = 0;
+    std::vector<Line> lines_;
+    std::vector<FilledRegion> regions_;
+    std::vector<int16_t> stacking_;
+};
+
+}  // namespace kin

@@ -1,0 +1,84 @@
+#include "CajaWidget.h"
+
+#include <cmath>
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPolygonF>
+
+#include "ScreenScale.h"
+
+namespace kin {
+
+namespace {
+QColor qc(Rgb c) { return QColor(c.r, c.g, c.b); }
+}  // namespace
+
+CajaWidget::CajaWidget(CajaModel& model, QWidget* parent) : QWidget(parent), model_(model) {
+    setObjectName(QStringLiteral("Caja"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    syncGeometry();
+}
+
+double CajaWidget::twipsPerPixel() const { return kin::twipsPerPixel(logicalDpiX()); }
+
+void CajaWidget::syncGeometry() {
+    const double t = twipsPerPixel();
+    setGeometry(static_cast<int>(std::lround(model_.left / t)), static_cast<int>(std::lround(model_.top / t)),
+                static_cast<int>(std::lround(model_.width / t)), static_cast<int>(std::lround(model_.height / t)));
+    setVisible(model_.visible);
+}
+
+void CajaWidget::paintModel(QPainter& p, const CajaModel& m, double t) {
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const double s = 1.0 / t;
+    p.setPen(Qt::NoPen);
+    for (const auto& region : m.regions()) {
+        QPolygonF poly;
+        poly.reserve(static_cast<int>(region.polygon.size()));
+        for (const auto& pt : region.polygon) poly << QPointF(pt.x * s, pt.y * s);
+        p.setBrush(qc(region.colour));
+        p.drawPolygon(poly);
+    }
+    p.setBrush(Qt::NoBrush);
+    for (const auto& line : m.lines()) {
+        QPen pen(qc(line.colour), line.widthPixels);
+        pen.setCapStyle(Qt::SquareCap);
+        p.setPen(pen);
+        p.drawLine(QPointF(line.from.x * s, line.from.y * s), QPointF(line.to.x * s, line.to.y * s));
+    }
+    for (int id : m.stacking()) {
+        if (id < CajaModel::kCircles) {
+            const CircleShape& c = m.circle(id);
+            if (!c.visible) continue;
+            p.setPen(QPen(qc(c.outline), 1.0));
+            p.setBrush(qc(c.fill));
+            // The outline lies inside the shape's box, as the shape's size says.
+            p.drawEllipse(QRectF(c.left * s + 0.5, c.top * s + 0.5, c.width * s - 1.0, c.height * s - 1.0));
+        } else {
+            const int n = id - CajaModel::kCircles;
+            if (n >= m.rectCount()) continue;
+            const RectShape& r = m.rect(n);
+            if (!r.visible) continue;
+            const double bw = r.borderWidth;
+            p.setPen(QPen(qc(r.border), bw));
+            p.setBrush(r.filled ? QBrush(qc(r.fill)) : QBrush(Qt::NoBrush));
+            p.drawRect(QRectF(r.left * s + bw / 2, r.top * s + bw / 2, r.width * s - bw, r.height * s - bw));
+        }
+    }
+}
+
+void CajaWidget::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), qc(model_.background));
+    paintModel(p, model_, twipsPerPixel());
+}
+
+void CajaWidget::mousePressEvent(QMouseEvent* e) {
+    if (!onMouseDown) return;
+    const double t = twipsPerPixel();
+    const QPointF pos = e->position();
+    onMouseDown(e->button(), e->modifiers(), static_cast<float>(pos.x() * t), static_cast<float>(pos.y() * t));
+}
+
+}  // namespace kin

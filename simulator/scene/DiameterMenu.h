@@ -1,0 +1,23 @@
+#pragma once
+// The "Diàmetre" commands of every scene: the ratio presets with their single check mark, and the
+// fine steps "(+)" and "(-)" of 1 % between about 0.49 and 4.05 times the default diameter. The
+// caller runs its scene's set-up afterwards in every case (and hides the circles first where its
+// scene does so).
+#include "Gravetat.h"
+
+namespace kin {
+
+enum class DiameterPreset { Default, Half, OneAndHalf, Double, Quadruple };
+
+float presetRatio(DiameterPreset p);
+
+struct DiameterMenu {
+    DiameterPreset checked = DiameterPreset::Default;
+
+    void choose(Gravetat& g, DiameterPreset p);
+    // Return whether the diameter changed (the limit may stop it).
+    static bool fineIncrease(Gravetat& g);
+    static bool fineDecrease(Gravetat& g);
+};
+
+}  // namespace kin

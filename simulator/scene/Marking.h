@@ -1,0 +1,15 @@
+#pragma once
+// The click that marks particles, the same in the three scenes: the lowest-indexed particle whose
+// drawn circle's bounding square holds the point is hit; with marking on its colours toggle.
+#include "CajaModel.h"
+#include "Gravetat.h"
+
+namespace kin {
+
+// Index of the hit particle, or -1.
+int hitParticle(const Gravetat& g, float x, float y);
+void toggleMark(CircleShape& circle);
+// The whole click handler: hit test, then toggle when MarkingOn. Returns the hit index or -1.
+int surfaceClicked(const Gravetat& g, CajaModel& caja, float x, float y);
+
+}  // namespace kin

@@ -1,0 +1,29 @@
+#pragma once
+// What a scene window gets from the simulator's shell: the shared state, the time and random
+// sources, and the shell's operations (guard, switching, leaving).
+#include <functional>
+
+#include "Clock.h"
+#include "Gravetat.h"
+#include "Random.h"
+#include "SceneKind.h"
+
+class QWidget;
+
+namespace kin {
+
+class SceneWindow;
+
+struct SceneEnvironment {
+    Gravetat& g;
+    Clock& clock;
+    Random& random;
+    // First step of every load: false when another copy runs (the program then ends).
+    std::function<bool(SceneWindow&)> guard;
+    // Shows the other scene window (its whole load runs), then unloads the current one.
+    std::function<void(SceneKind)> switchTo;
+    // Ends the simulator at once.
+    std::function<void()> quit;
+};
+
+}  // namespace kin

@@ -1,0 +1,57 @@
+#include "SceneDirector.h"
+
+#include <QApplication>
+#include <QTimer>
+
+namespace kin {
+
+SceneDirector::SceneDirector(Gravetat& g, Clock& clock, Random& random, std::unique_ptr<SingleInstanceGuard> guard)
+    : env_{g, clock, random, {}, {}, {}}, guard_(std::move(guard)) {
+    env_.guard = [this](SceneWindow& w) {
+        return !guard_ || guard_->check(windowClassName(w), w.windowTitle());
+    };
+    env_.switchTo = [this](SceneKind k) { open(k); };
+    env_.quit = [this] { quit(); };
+    if (guard_) guard_->onActivate = [this](const QString& cls, const QString& caption) { activate(cls, caption); };
+}
+
+SceneDirector::~SceneDirector() { delete current_.data(); }
+
+void SceneDirector::open(SceneKind kind) {
+    const Factory& make = factories_[index(kind)];
+    if (!make) return;
+    SceneWindow* previous = current_;
+    SceneWindow* next = make(env_);
+    next->setAttribute(Qt::WA_DeleteOnClose, false);
+    if (!next->load()) {
+        // Another copy runs and has been asked to show its window: this copy ends silently.
+        delete next;
+        QTimer::singleShot(0, qApp, [] { QApplication::exit(0); });
+        return;
+    }
+    current_ = next;
+    next->onClosed = [this](SceneWindow& w) {
+        if (current_ == &w) current_ = nullptr;
+        w.deleteLater();
+    };
+    if (previous && previous != next) {
+        previous->onClosed = nullptr;
+        previous->hide();
+        previous->deleteLater();
+    }
+}
+
+void SceneDirector::quit() {
+    QApplication::closeAllWindows();
+    QApplication::exit(0);
+}
+
+void SceneDirector::activate(const QString& windowClass, const QString& caption) {
+    SceneWindow* w = current_;
+    if (!w || windowClassName(*w) != windowClass || w->windowTitle() != caption) return;
+    if (w->isMinimized()) w->showMaximized();
+    w->raise();
+    w->activateWindow();
+}
+
+}  // namespace kin

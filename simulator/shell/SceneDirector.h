@@ -1,0 +1,45 @@
+#pragma once
+// Opens, switches and closes the scene windows: exactly one is open after every command. It owns
+// the single-instance guard, and each scene's factory (the scene cores live in main, as long as
+// the program).
+#include <array>
+#include <functional>
+#include <memory>
+
+#include <QObject>
+#include <QPointer>
+
+#include "SceneEnvironment.h"
+#include "SceneKind.h"
+#include "SceneWindow.h"
+#include "SingleInstanceGuard.h"
+
+namespace kin {
+
+class SceneDirector : public QObject {
+public:
+    using Factory = std::function<SceneWindow*(SceneEnvironment&)>;
+
+    SceneDirector(Gravetat& g, Clock& clock, Random& random, std::unique_ptr<SingleInstanceGuard> guard);
+    ~SceneDirector() override;
+
+    void setFactory(SceneKind kind, Factory f) { factories_[index(kind)] = std::move(f); }
+    SceneEnvironment& environment() { return env_; }
+
+    // Shows the scene window of `kind` (its whole load runs), then unloads the current one.
+    void open(SceneKind kind);
+    SceneWindow* current() const { return current_; }
+    // Ends the simulator at once, every window included.
+    void quit();
+
+private:
+    static int index(SceneKind k) { return static_cast<int>(k) - 1; }
+    void activate(const QString& windowClass, const QString& caption);
+
+    SceneEnvironment env_;
+    std::unique_ptr<SingleInstanceGuard> guard_;
+    std::array<Factory, 3> factories_;
+    QPointer<SceneWindow> current_;
+};
+
+}  // namespace kin

@@ -1,0 +1,37 @@
+#include "StartupLogic.h"
+
+#include <cmath>
+
+#include "CalibrationFile.h"
+#include "ReadingRule.h"
+#include "Rounding.h"
+#include "ScreenScale.h"
+
+namespace kin {
+
+int16_t limitSideCount(int16_t side) {
+    if (side < 4) return 4;
+    if (side > 7) return 7;
+    return side;
+}
+
+SceneKind sceneFromItem(const std::string& item) {
+    const double c = numericValue(item);
+    if (c == 2) return SceneKind::Liquid;
+    if (c == 3) return SceneKind::Gas;
+    return SceneKind::Solid;
+}
+
+SceneKind runStartup(Gravetat& g, double screenWidthTwips) {
+    const ScreenScaleChoice scale = chooseScreenScale(screenWidthTwips);
+    g.ScreenScale = scale.scale;
+    g.ScreenRescaled = scale.rescaled;
+
+    g.SideCount = 0;
+    const StartupReading reading = startupReadAndRewrite();
+    g.SideCount = limitSideCount(reading.sideCount);
+    g.CalibratedCount = toInt16Sat(std::pow(static_cast<double>(g.SideCount), 3.0));
+    return sceneFromItem(reading.lastItem);
+}
+
+}  // namespace kin

@@ -1,0 +1,32 @@
+#include "ReadingRule.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(NumericValue, LongestLeadingNumericPart) {
+    const std::pair<const char*, double> cases[] = {
+        {"2abc", 2}, {"2.0", 2}, {"", 0}, {"abc", 0}, {" 250", 250}, {".07", 0.07}, {"-3", -3}, {"1 2", 12},
+        {"100000", 100000}, {"3,4", 3}, {"1.5E2", 150}, {"7x", 7}, {"-", 0}, {".", 0}, {"2.", 2}};
+    for (auto [text, value] : cases) EXPECT_DOUBLE_EQ(kin::numericValue(text), value) << '"' << text << '"';
+}
+
+TEST(ItemReader, OneItemPerLineBlanksSkippedEndsAtComma) {
+    kin::ItemReader r(" .07\r\n 250, rest\r\n\r\nlast");
+    EXPECT_EQ(r.next(), ".07");
+    EXPECT_EQ(r.next(), "250");
+    EXPECT_EQ(r.next(), "");
+    EXPECT_EQ(r.next(), "last");
+    EXPECT_EQ(r.next(), std::nullopt) << "reading past the end is an error";
+}
+
+TEST(ItemReader, LoneLineFeedsAndEmptyContent) {
+    kin::ItemReader lf("a\nb\n");
+    EXPECT_EQ(lf.next(), "a");
+    EXPECT_EQ(lf.next(), "b");
+    EXPECT_EQ(lf.next(), std::nullopt);
+    kin::ItemReader empty("");
+    EXPECT_EQ(empty.next(), std::nullopt);
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include "DiameterMenu.h"
+#include "Marking.h"
+#include "ParticleColours.h"
+#include "ParticleNumberMenu.h"
+#include "PropertyTextClock.h"
+
+namespace {
+
+TEST(Marking, SquareHitTestLowerIndexWinsAndToggle) {
+    kin::Gravetat g;
+    kin::CajaModel caja;
+    g.ParticleCount = 2;
+    g.DrawSize = {100, 100};
+    g.ScreenX = {1000, 1050};
+    g.ScreenY = {1000, 1050};
+    EXPECT_EQ(kin::hitParticle(g, 1000, 1000), 0) << "the corner of the bounding square";
+    EXPECT_EQ(kin::hitParticle(g, 1075, 1075), 0) << "both squares: the lower index";
+    EXPECT_EQ(kin::hitParticle(g, 1140, 1140), 1);
+    EXPECT_EQ(kin::hitParticle(g, 999, 1000), -1);
+    g.MarkingOn = false;
+    kin::surfaceClicked(g, caja, 1010, 1010);
+    EXPECT_EQ(caja.circle(0).fill, kin::kParticleFill);
+    g.MarkingOn = true;
+    kin::surfaceClicked(g, caja, 1010, 1010);
+    EXPECT_EQ(caja.circle(0).fill, kin::kMarkedColour);
+    EXPECT_EQ(caja.circle(0).outline, kin::kMarkedColour);
+    kin::surfaceClicked(g, caja, 1010, 1010);
+    EXPECT_EQ(caja.circle(0).fill, kin::kParticleFill);
+    EXPECT_EQ(caja.circle(0).outline, kin::kParticleOutline);
+    kin::surfaceClicked(g, caja, 5, 5);
+    EXPECT_EQ(caja.circle(1).fill, kin::kParticleFill);
+}
+
+TEST(ParticleNumberMenu, StepsChecksAndEnabledStates) {
+    kin::Gravetat g;
+    g.SideCount = 6;
+    g.CalibratedCount = 216;
+    kin::ParticleNumberMenu m;
+    m.increase(g);
+    EXPECT_EQ(g.SideCount, 7);
+    EXPECT_EQ(g.ParticleCount, 343);
+    EXPECT_EQ(g.LayerCount, 49);
+    EXPECT_TRUE(m.checkedIncrease);
+    EXPECT_FALSE(m.checkedDefault);
+    EXPECT_FALSE(m.increaseEnabled);
+    m.increase(g);  // at 7: no count changes, still disabled
+    EXPECT_EQ(g.SideCount, 7);
+    EXPECT_FALSE(m.increaseEnabled);
+    m.setDefault(g);
+    EXPECT_EQ(g.SideCount, 6);
+    EXPECT_TRUE(m.checkedDefault);
+    EXPECT_FALSE(m.checkedIncrease);
+    EXPECT_FALSE(m.increaseEnabled) << "Predeterminat leaves the enabled states";
+    m.decrease(g);
+    EXPECT_TRUE(m.increaseEnabled);
+    EXPECT_TRUE(m.checkedDecrease);
+    m.decrease(g);
+    EXPECT_EQ(g.SideCount, 4);
+    EXPECT_FALSE(m.decreaseEnabled);
+    EXPECT_EQ(g.RequestedCount, 64);
+    EXPECT_EQ(g.ShownCount, 64);
+}
+
+TEST(DiameterMenu, PresetsAndFineStepLimits) {
+    kin::Gravetat g;
+    g.DefaultDiameter = 128;
+    kin::DiameterMenu m;
+    m.choose(g, kin::DiameterPreset::Quadruple);
+    EXPECT_EQ(g.ChosenDiameter, 512);
+    EXPECT_EQ(g.DiameterRatio, 4);
+    EXPECT_EQ(m.checked, kin::DiameterPreset::Quadruple);
+    EXPECT_TRUE(kin::DiameterMenu::fineIncrease(g));
+    EXPECT_FLOAT_EQ(g.ChosenDiameter, 517.12f);
+    EXPECT_FALSE(kin::DiameterMenu::fineIncrease(g));
+    EXPECT_EQ(g.DiameterRatio, 4) << "fine steps keep the ratio";
+
+    m.choose(g, kin::DiameterPreset::Half);
+    const float expected[] = {63.36f, 62.7264f, 62.099136f};
+    for (float e : expected) {
+        EXPECT_TRUE(kin::DiameterMenu::fineDecrease(g));
+        EXPECT_FLOAT_EQ(g.ChosenDiameter, e);
+    }
+    EXPECT_FALSE(kin::DiameterMenu::fineDecrease(g));
+
+    g.ChosenDiameter = 128;
+    int steps = 0;
+    while (kin::DiameterMenu::fineIncrease(g)) ++steps;
+    EXPECT_GT(g.ChosenDiameter, 513.28f);
+    EXPECT_LT(g.ChosenDiameter / 1.01f, 513.28f) << "stops at the first value above the limit";
+}
+
+TEST(PropertyTextClock, EmptyAtLoadThenAlternates) {
+    kin::PropertyTextClock clock({"A1", "A2"}, {"B1", "B2"});
+    clock.load(false);
+    EXPECT_EQ(clock.shown().first, "");
+    clock.tick();
+    EXPECT_EQ(clock.shown().first, "B1");
+    EXPECT_EQ(clock.shown().second, "B2");
+    clock.tick();
+    EXPECT_EQ(clock.shown().first, "A1");
+    clock.load(true);
+    EXPECT_EQ(clock.shown().first, "");
+    clock.tick();
+    EXPECT_EQ(clock.shown().first, "A1");
+}
+
+}  // namespace

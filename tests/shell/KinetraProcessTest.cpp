@@ -1,0 +1,87 @@
+// End to end: the built simulator started as the launcher starts it.
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include "RuntimeFolder.h"
+
+namespace {
+
+using kin::test::RuntimeFolder;
+
+QProcessEnvironment envFor(const RuntimeFolder& rt) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("XDG_RUNTIME_DIR", rt.path());
+    return env;
+}
+
+bool waitFor(const std::function<bool()>& condition, int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) {
+        if (condition()) return true;
+        QThread::msleep(25);
+    }
+    return condition();
+}
+
+void stop(QProcess& p) {
+    if (p.state() == QProcess::NotRunning) return;
+    p.terminate();
+    if (!p.waitForFinished(3000)) {
+        p.kill();
+        p.waitForFinished(3000);
+    }
+}
+
+TEST(KinetraProcess, TakesTheCalibrationAndStampsTheSolid) {
+    RuntimeFolder rt;
+    rt.write(" .07\r\n 250\r\n");
+    QProcess first;
+    first.setProcessEnvironment(envFor(rt));
+    first.start(KINETRA3_PATH, {});
+    ASSERT_TRUE(first.waitForStarted(5000));
+    EXPECT_TRUE(waitFor([&] { return rt.read() == "0\r\n0\r\n 1\r\n"; }, 15000))
+        << "file is: " << rt.read().value_or("(none)");
+    EXPECT_EQ(first.state(), QProcess::Running);
+
+    QProcess second;
+    second.setProcessEnvironment(envFor(rt));
+    second.start(KINETRA3_PATH, {});
+    ASSERT_TRUE(second.waitForFinished(15000)) << "a second copy must end by itself";
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_EQ(rt.read(), " 0\r\n 0\r\n") << "the second copy's start-up rewrote the file, its guard ended it";
+    EXPECT_EQ(first.state(), QProcess::Running);
+    stop(first);
+}
+
+TEST(KinetraProcess, OfTwoCopiesStartedAtOnceExactlyOneStays) {
+    RuntimeFolder rt;
+    QProcess a, b;
+    a.setProcessEnvironment(envFor(rt));
+    b.setProcessEnvironment(envFor(rt));
+    a.start(KINETRA3_PATH, {});
+    b.start(KINETRA3_PATH, {});
+    ASSERT_TRUE(a.waitForStarted(5000));
+    ASSERT_TRUE(b.waitForStarted(5000));
+    // waitForFinished lets QProcess notice an exit (there is no event loop here).
+    EXPECT_TRUE(waitFor([&] {
+        a.waitForFinished(10);
+        b.waitForFinished(10);
+        return (a.state() == QProcess::NotRunning) != (b.state() == QProcess::NotRunning);
+    }, 15000));
+    a.waitForFinished(500);
+    b.waitForFinished(500);
+    const int running = (a.state() == QProcess::Running) + (b.state() == QProcess::Running);
+    EXPECT_EQ(running, 1);
+    QProcess& ended = a.state() == QProcess::NotRunning ? a : b;
+    EXPECT_EQ(ended.exitCode(), 0);
+    stop(a);
+    stop(b);
+}
+
+}  // namespace
