@@ -3,6 +3,8 @@
 // the drawing surface `Caja`, the step clock `tmrRellotge` and the text clock `tmrPropietats`.
 // A SceneWindow object is created each time its scene is shown and destroyed when it is unloaded;
 // the values that must outlive it belong to the scene's core, which lives for the whole run.
+#include <string>
+
 #include <QMainWindow>
 #include <QTimer>
 
@@ -32,6 +34,9 @@ public:
     double twipsPerPixel() const;
     // Places a child of the window's surface at a position and size in twips.
     void placeTwips(QWidget* w, double left, double top, double width, double height) const;
+
+    // The scene's data table as the document commands read it (only the gas scene has one).
+    virtual std::string tableText() const { return {}; }
 
     // Set by the shell: told when the window is closed with its own close button.
     std::function<void(SceneWindow&)> onClosed;

@@ -1,0 +1,26 @@
+#pragma once
+// The menus every scene window shares: "&Arxiu" (notes, reports, switching state, leaving; the gas
+// window also has its two chart items), "&Finestra" (the companion documents) and the command
+// "A&juda". Each item carries its control name as object name; the document commands connect to
+// them by those names.
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+
+#include "SceneKind.h"
+
+namespace kin {
+
+// A menu item with its caption and object name.
+QAction* addItem(QMenu* menu, const char* objectName, const char* caption);
+QMenu* addSubmenu(QMenu* menu, const char* objectName, const char* caption);
+QMenu* addMenu(QMainWindow& window, const char* objectName, const char* caption);
+
+QMenu* addFileMenu(QMainWindow& window, SceneKind kind);
+QMenu* addWindowMenu(QMainWindow& window, SceneKind kind);
+QAction* addHelpCommand(QMainWindow& window);
+
+// The window's menu item of that object name, or nullptr.
+QAction* findAction(const QWidget& window, const char* objectName);
+
+}  // namespace kin
