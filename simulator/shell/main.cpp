@@ -15,6 +15,7 @@
 #include "SceneDirector.h"
 #include "Solid3.h"
 #include "SolidScene.h"
+#include "WindowPlacement.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -36,6 +37,6 @@ int main(int argc, char* argv[]) {
 
     auto* startup = new kin::ControlPantalla(g, [&](kin::SceneKind k) { director.open(k); });
     startup->setAttribute(Qt::WA_DeleteOnClose);
-    startup->showMaximized();
+    kin::showMaximisedOnScreen(*startup);
     return app.exec();
 }
