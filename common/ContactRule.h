@@ -42,8 +42,20 @@ inline void exchangeVelocity(float* vel, int i, int k) {
     vel[k] = t;
 }
 
+// True when the pair is certainly farther apart than 1.0001 diameters: then the rounded ratio is
+// above 1 too, so the square root and the division can be skipped without changing any result.
+inline bool certainlyApart(const BallArrays& b, int i, int k, double limitSquared) {
+    const double dy = double(b.posY[i]) - b.posY[k];
+    const double dx = double(b.posX[i]) - b.posX[k];
+    const double dz = double(b.posZ[i]) - b.posZ[k];
+    return dy * dy + dx * dx + dz * dz > limitSquared;
+}
+
 inline void pairContacts(const BallArrays& b, int k, int count, float diameter) {
+    const double limit = 1.0001 * diameter;
+    const double limitSquared = limit * limit;
     for (int i = k + 1; i < count; ++i) {
+        if (certainlyApart(b, i, k, limitSquared)) continue;
         const float r = distanceRatio(b, i, k, diameter);
         if (r > 0.0f && r <= 1.0f) {
             // Axis by axis, each exchange followed by the move along that axis.
