@@ -1,5 +1,6 @@
 #include "ParticleNumberMenu.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Rounding.h"
@@ -36,7 +37,8 @@ void ParticleNumberMenu::decrease(Gravetat& g) {
 }
 
 void ParticleNumberMenu::setDefault(Gravetat& g) {
-    g.SideCount = toInt16Sat(std::cbrt(static_cast<double>(g.CalibratedCount)));
+    // Capped at 7: a hand-edited count above 421 would need more than the 400 circle shapes.
+    g.SideCount = std::min<int16_t>(toInt16Sat(std::cbrt(static_cast<double>(g.CalibratedCount))), 7);
     setCounts(g);
     checkedDefault = true;
     checkedIncrease = checkedDecrease = false;

@@ -26,7 +26,7 @@ int main(int argc, char* argv[]) {
     kin::SteadyClock clock;
     kin::ClockSeededRandom random;
     // The scene cores live as long as the program, so their window-level values survive switching.
-    kin::SolidScene solid;
+    kin::SolidScene solid(g, random);
     kin::LiquidScene liquid;
     kin::GasScene gas;
 

@@ -1,0 +1,159 @@
+#include "SolidScene.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "NumberText.h"
+#include "ParticleColours.h"
+#include "Rounding.h"
+#include "SolidFloor.h"
+#include "SolidLattice.h"
+#include "SolidTexts.h"
+
+namespace kin {
+
+namespace {
+constexpr Rgb kCajaBackground{255, 255, 192};
+// The window has 400 shapes and 401 array slots: a cube of side 8 would not fit.
+constexpr int16_t kMaxSide = 7;
+
+// One coordinate inside the vibration range of width (s - 1)·d centred on the site: r = 0 is its
+// low end, where the set-up puts every particle.
+float placeInRange(double site, double s, double d, double r) {
+    return single(site - (s - 1) * d / 2 + (s - 1) * d * r);
+}
+}  // namespace
+
+SolidScene::SolidScene(Gravetat& g, Random& random)
+    : g_(g), random_(random), propertyTexts_(solid_text::firstPair(), solid_text::secondPair()) {
+    menus_.freezeCaption = solid_text::kFreezeDesign;
+}
+
+void SolidScene::load() {
+    // The controls start again from their design state at every load.
+    menus_ = SolidMenuState{};
+    menus_.freezeCaption = solid_text::kFreezeDesign;
+    stepClock_ = StepClockState{};
+
+    propertyTexts_.load(true);
+    spacingFactor_ = 1.0f;
+    g_.SetContainerDefaults();
+    layout_ = SolidLayout();
+    if (g_.ScreenRescaled) SolidRescale(layout_, g_);
+    g_.SurfaceSide = single(1.25 * g_.DefaultSide);
+    g_.SurfaceWidth = g_.SurfaceSide;
+    g_.SurfaceHeight = single(1.25 * g_.BoxHeight);
+    g_.ChosenDiameter = g_.DefaultDiameter;  // not scaled with the screen
+    g_.BoxWidth = g_.DefaultSide;
+    const double a = 0.25 * g_.DefaultSide, b = 0.25 * g_.BoxHeight;
+    g_.DepthOffsetX = single(a);
+    g_.DepthOffsetY = single(b);
+    g_.DepthLength = single(std::sqrt(double(g_.DepthOffsetY) * g_.DepthOffsetY + double(g_.DepthOffsetX) * g_.DepthOffsetX));
+    g_.DepthAngle = single(std::atan(double(g_.DepthOffsetY) / g_.DepthOffsetX));
+
+    // A new window starts with a blank persistent drawing and its shapes in design order.
+    caja_ = CajaModel{};
+    caja_.background = kCajaBackground;
+    caja_.left = layout_.cajaLeft;
+    caja_.top = layout_.cajaTop;
+    caja_.width = g_.SurfaceWidth;
+    caja_.height = g_.SurfaceHeight;
+    DrawSolidFloor(caja_, g_);
+
+    g_.SideCount = std::min(toInt16Sat(std::cbrt(double(g_.CalibratedCount))), kMaxSide);
+    // The start-up makes CalibratedCount a cube of side 4 to 7, so this is CalibratedCount itself;
+    // taken from the side it also holds for a count the start-up did not produce.
+    g_.RequestedCount = static_cast<int16_t>(g_.SideCount * g_.SideCount * g_.SideCount);
+    SolidSetUp();
+    stepClock_.enabled = false;
+}
+
+void SolidScene::SolidSetUp() {
+    g_.ShownCount = g_.RequestedCount;
+    g_.ParticleCount = g_.RequestedCount;
+    g_.LayerCount = static_cast<int16_t>(g_.SideCount * g_.SideCount);
+    g_.Diameter = g_.ChosenDiameter;
+    const int count = g_.ParticleCount;
+    const int n = g_.SideCount;
+    const double d = g_.Diameter;
+
+    for (int i = 0; i < count; ++i) {
+        CircleShape& c = caja_.circle(i);
+        c.fill = kParticleFill;
+        c.outline = kParticleOutline;
+        c.visible = false;
+        c.width = c.height = g_.Diameter;
+    }
+    for (int i = count; i < CajaModel::kCircles; ++i) caja_.circle(i).visible = false;
+
+    random_.reseed();
+
+    const double s = spacingFactor_;
+    origin_.x0 = single((double(g_.BoxWidth) - d * s * n) / 2);
+    origin_.y0 = single(double(g_.BoxHeight) - 30.0 * g_.Margin - 2 * d);
+    origin_.z0 = single((double(g_.BoxDepth) - d * s * n) / 2);
+
+    for (int i = 0; i < count; ++i) {
+        const LatticeCell cell = latticeCell(i, n);
+        g_.PosX[i] = placeInRange(cell.x * s * d + origin_.x0, s, d, 0);
+        g_.PosY[i] = placeInRange(origin_.y0 - cell.y * s * d, s, d, 0);
+        g_.PosZ[i] = placeInRange(cell.z * s * d + origin_.z0, s, d, 0);
+        projectSolidParticle(g_, i);
+        CircleShape& c = caja_.circle(i);
+        c.width = c.height = g_.DrawSize[i];
+        c.left = g_.ScreenX[i];
+        c.top = g_.ScreenY[i];
+        caja_.toBack(i);
+        c.visible = true;
+    }
+
+    countText_ = std::string(solid_text::kCountPrefix) + numberText(g_.ParticleCount);
+}
+
+void SolidScene::SolidStep() {
+    const int n = g_.SideCount;
+    const int layer = g_.LayerCount;
+    const double s = spacingFactor_;
+    const double d = g_.Diameter;
+    for (int z = 0; z < n; ++z) {
+        for (int k = 0; k < layer; ++k) {
+            const int i = z * layer + k;
+            const LatticeCell cell{k % n, k / n, z};
+            CircleShape& c = caja_.circle(i);
+            if (movesInStep(cell, n)) {
+                // Three draws per particle, x then y then z: the particle is put anywhere in its
+                // range, independently of where it was.
+                const double rx = random_.next();
+                g_.PosX[i] = placeInRange(cell.x * s * d + origin_.x0, s, d, rx);
+                const double ry = random_.next();
+                g_.PosY[i] = placeInRange(origin_.y0 - cell.y * s * d, s, d, ry);
+                const double rz = random_.next();
+                g_.PosZ[i] = placeInRange(cell.z * s * d + origin_.z0, s, d, rz);
+                projectSolidParticle(g_, i);
+                c.height = g_.DrawSize[i];
+                c.width = g_.DrawSize[i];
+            }
+            c.left = g_.ScreenX[i];
+            c.top = g_.ScreenY[i];
+            caja_.toBack(i);
+            c.visible = !exteriorFacesOnly_ || onShownFace(cell, n);
+        }
+    }
+}
+
+void SolidScene::hideParticles() {
+    for (int i = 0; i < g_.ParticleCount; ++i) caja_.circle(i).visible = false;
+}
+
+void SolidScene::reprojectInPlace() {
+    for (int i = 0; i < g_.ParticleCount; ++i) {
+        projectSolidParticle(g_, i);
+        CircleShape& c = caja_.circle(i);
+        c.height = g_.DrawSize[i];
+        c.width = g_.DrawSize[i];
+        c.left = g_.ScreenX[i];
+        c.top = g_.ScreenY[i];
+    }
+}
+
+}  // namespace kin
