@@ -27,7 +27,7 @@ int main(int argc, char* argv[]) {
     kin::ClockSeededRandom random;
     // The scene cores live as long as the program, so their window-level values survive switching.
     kin::SolidScene solid(g, random);
-    kin::LiquidScene liquid;
+    kin::LiquidScene liquid(g, random);
     kin::GasScene gas;
 
     kin::SceneDirector director(g, clock, random, std::make_unique<kin::SingleInstanceGuard>());
