@@ -26,12 +26,14 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 
 namespace kin::test {
 
+// One application for the whole test program. It is never destroyed: destroying it among the
+// exit handlers races Qt's own global objects.
 inline QApplication& app() {
     static int argc = 1;
     static char arg0[] = "test";
     static char* argv[] = {arg0, nullptr};
-    static QApplication a(argc, argv);
-    return a;
+    static QApplication* a = new QApplication(argc, argv);
+    return *a;
 }
 
 // Records what the commands asked of the outside world; each service can be made to refuse.
