@@ -5,9 +5,15 @@
 
 #include "DocumentCommands.h"
 #include "DocumentTestSupport.h"
+#include "GasEM3.h"
+#include "GasScene.h"
 #include "HelpWindow.h"
 #include "RuntimeFolder.h"
+#include "Liquid3.h"
+#include "LiquidScene.h"
 #include "SceneDirector.h"
+#include "Solid3.h"
+#include "SolidScene.h"
 
 namespace {
 
@@ -107,6 +113,45 @@ TEST(Switching, HelpStaysOpenAndEachStateHasItsOwn) {
     ASSERT_NE(s.help.window(SceneKind::Liquid), nullptr);
     EXPECT_TRUE(s.help.window(SceneKind::Liquid)->isVisible());
     EXPECT_TRUE(gasHelp->isVisible());
+}
+
+TEST(Switching, TheProgramsOwnSceneWindows) {
+    app();
+    RuntimeFolder rt;
+    rt.write(" .07\r\n 250\r\n");
+    TestEnvironment te;
+    te.g.ScreenScale = 1;
+    kin::SolidScene solid;
+    kin::LiquidScene liquid;
+    kin::GasScene gas;
+    FakeDocumentServices services;
+    QTemporaryDir pupil;
+    kin::HelpWindows help;
+    kin::SceneDirector director(te.g, te.clock, te.random, nullptr);
+    director.setFactory(SceneKind::Solid, [&](kin::SceneEnvironment& env) { return new kin::Solid3(env, solid); });
+    director.setFactory(SceneKind::Liquid, [&](kin::SceneEnvironment& env) { return new kin::Liquid3(env, liquid); });
+    director.setFactory(SceneKind::Gas, [&](kin::SceneEnvironment& env) { return new kin::GasEM3(env, gas); });
+    director.afterLoad = [&](kin::SceneWindow& w) {
+        kin::connectDocumentCommands(w, services, help, director.environment(), pupil.path());
+    };
+    // Through the window's own menu item where the window has its menus, else the shell's switch.
+    const auto switchTo = [&](const char* item, SceneKind kind) {
+        if (QAction* a = kin::findAction(*director.current(), item)) {
+            a->trigger();
+        } else {
+            director.environment().switchTo(kind);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+
+    director.open(SceneKind::Gas);
+    switchTo("ArxiuSolid", SceneKind::Solid);
+    EXPECT_EQ(director.current()->objectName(), "Solid3");
+    switchTo("ArxiuGas", SceneKind::Gas);
+    EXPECT_EQ(director.current()->objectName(), "GasEM3");
+    EXPECT_EQ(Shell::sceneWindows(), 1);
+    const QStringList lines = QString::fromStdString(rt.read().value_or("")).split("\r\n");
+    EXPECT_EQ(lines.value(2), " 3");
 }
 
 // These two run the real event loop: the program ends when its loop returns.
