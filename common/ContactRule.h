@@ -20,14 +20,34 @@ struct BallArrays {
     float* velZ;
 };
 
-// Centre distance in diameters, each step stored as single like the stored values it comes from.
-inline float distanceRatio(const BallArrays& b, int i, int k, float diameter) {
+// Squared centre distance, in double.
+inline double squaredDistance(const BallArrays& b, int i, int k) {
     const double dy = double(b.posY[i]) - b.posY[k];
     const double dx = double(b.posX[i]) - b.posX[k];
     const double dz = double(b.posZ[i]) - b.posZ[k];
-    const float dist = single(std::sqrt(dy * dy + dx * dx + dz * dz));
+    return dy * dy + dx * dx + dz * dz;
+}
+
+// Centre distance in diameters from the squared distance, each step stored as single like the
+// stored values it comes from.
+inline float ratioOfSquared(double squared, float diameter) {
+    const float dist = single(std::sqrt(squared));
     return single(double(dist) / diameter);
 }
+
+inline float distanceRatio(const BallArrays& b, int i, int k, float diameter) {
+    return ratioOfSquared(squaredDistance(b, i, k), diameter);
+}
+
+// Squared distances beyond these bounds give r > 1 and r >= 1 for certain, so the square root can be
+// skipped without changing which pairs touch. sqrt, the single stores and the division are all
+// monotone and D * D is exact in double, so squared >= D * D gives r >= 1 exactly; for r > 1 a margin
+// of 1e-4 covers the three roundings (each below 1e-7).
+inline double beyondTouching(float diameter) {
+    const double d = double(diameter) * 1.0001;
+    return d * d;
+}
+inline double touchingOrBeyond(float diameter) { return double(diameter) * diameter; }
 
 // Moves k along the line of centres to one diameter from i (r is the current distance ratio).
 inline void placeOneDiameterAway(const BallArrays& b, int i, int k, float r) {
@@ -43,8 +63,11 @@ inline void exchangeVelocity(float* vel, int i, int k) {
 }
 
 inline void pairContacts(const BallArrays& b, int k, int count, float diameter) {
+    const double far = beyondTouching(diameter);
     for (int i = k + 1; i < count; ++i) {
-        const float r = distanceRatio(b, i, k, diameter);
+        const double squared = squaredDistance(b, i, k);
+        if (squared > far) continue;
+        const float r = ratioOfSquared(squared, diameter);
         if (r > 0.0f && r <= 1.0f) {
             // Axis by axis, each exchange followed by the move along that axis.
             exchangeVelocity(b.velX, i, k);

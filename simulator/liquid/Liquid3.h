@@ -1,7 +1,13 @@
 #pragma once
-// The liquid scene window: lays out the controls, forwards events to the core and shows its state.
+// The liquid scene window: lays out the controls, builds the menus, forwards every event to the
+// core and shows the core's state afterwards.
 #include "LiquidScene.h"
 #include "SceneWindow.h"
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QScrollBar;
 
 namespace kin {
 
@@ -13,7 +19,30 @@ protected:
     void loadScene() override;
 
 private:
+    void buildControls();
+    void buildMenus();
+    void layOut();
+    // Runs a command of the core, then shows what it changed.
+    template <class F>
+    void connectAction(QAction* a, F command);
+    void showState();
+    void showTimers();
+
     LiquidScene& scene_;
+    QLabel* lblPropietats1_ = nullptr;
+    QLabel* lblPropietats2_ = nullptr;
+    QLabel* lblLiquid_ = nullptr;
+    QLabel* lblTempMax_ = nullptr;
+    QLabel* lblTempMin_ = nullptr;
+    QLineEdit* txtNombreP_ = nullptr;
+    QScrollBar* VScrollTemp_ = nullptr;
+
+    QAction* AccionsCongelar_ = nullptr;
+    QAction* AccionsMarcar_ = nullptr;
+    QAction* EinesNombrePPre_ = nullptr;
+    QAction* EinesNombrePAug_ = nullptr;
+    QAction* EinesNombrePDis_ = nullptr;
+    QAction* diameterItems_[5] = {};  // in the order of DiameterPreset
 };
 
 }  // namespace kin

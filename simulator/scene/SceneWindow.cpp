@@ -6,6 +6,7 @@
 
 #include "CalibrationFile.h"
 #include "ScreenScale.h"
+#include "WindowPlacement.h"
 
 namespace kin {
 
@@ -45,7 +46,7 @@ bool SceneWindow::load() {
     stampScene(static_cast<int16_t>(kind_));
     loadScene();
     caja_->syncGeometry();
-    showMaximized();
+    showMaximisedOnScreen(*this);
     return true;
 }
 

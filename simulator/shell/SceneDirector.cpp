@@ -30,12 +30,16 @@ void SceneDirector::open(SceneKind kind) {
         return;
     }
     current_ = next;
+    if (afterLoad) afterLoad(*next);
     next->onClosed = [this](SceneWindow& w) {
         if (current_ == &w) current_ = nullptr;
         w.deleteLater();
     };
     if (previous && previous != next) {
+        // Unloaded: no more ticks, even before the deferred delete runs.
         previous->onClosed = nullptr;
+        previous->tmrRellotge()->stop();
+        previous->tmrPropietats()->stop();
         previous->hide();
         previous->deleteLater();
     }

@@ -24,6 +24,8 @@ public:
     ~SceneDirector() override;
 
     void setFactory(SceneKind kind, Factory f) { factories_[index(kind)] = std::move(f); }
+    // Told about every scene window right after its load (the shared menus are bound there).
+    std::function<void(SceneWindow&)> afterLoad;
     SceneEnvironment& environment() { return env_; }
 
     // Shows the scene window of `kind` (its whole load runs), then unloads the current one.

@@ -1,6 +1,8 @@
 #include "ContactRule.h"
 
 #include <array>
+#include <cmath>
+#include <random>
 
 #include <gtest/gtest.h>
 
@@ -58,6 +60,55 @@ TEST(ContactRule, LaterContactsUseThePositionEarlierOnesLeft) {
     b.px = {100, 150, 0};  // k meets 1 first and is moved to 50, which then touches 2 at 0
     kin::pairContacts(b.view(), 0, 3, 100);
     EXPECT_FLOAT_EQ(b.px[0], 100) << "pushed back one diameter from ball 2";
+}
+
+}  // namespace
+
+namespace {
+
+// The rule written out without the distance pre-test.
+void referenceContacts(const kin::BallArrays& b, int k, int count, float diameter) {
+    for (int i = k + 1; i < count; ++i) {
+        const float r = kin::distanceRatio(b, i, k, diameter);
+        if (r > 0.0f && r <= 1.0f) {
+            kin::exchangeVelocity(b.velX, i, k);
+            b.posX[k] = kin::single(b.posX[i] - (double(b.posX[i]) - b.posX[k]) / r);
+            kin::exchangeVelocity(b.velY, i, k);
+            b.posY[k] = kin::single(b.posY[i] - (double(b.posY[i]) - b.posY[k]) / r);
+            kin::exchangeVelocity(b.velZ, i, k);
+            b.posZ[k] = kin::single(b.posZ[i] - (double(b.posZ[i]) - b.posZ[k]) / r);
+        }
+    }
+}
+
+TEST(ContactRule, DistancePreTestChangesNoResultNearContact) {
+    std::mt19937 rng(3);
+    std::uniform_real_distribution<double> dir(-1, 1), gap(0.9995, 1.0005), vel(-50, 50);
+    constexpr int n = 64;
+    for (int round = 0; round < 200; ++round) {
+        std::array<float, n> px{}, py{}, pz{}, vx{}, vy{}, vz{};
+        // Ball k at the origin, the others at about one diameter in random directions.
+        for (int i = 1; i < n; ++i) {
+            double x = dir(rng), y = dir(rng), z = dir(rng);
+            const double len = std::sqrt(x * x + y * y + z * z) + 1e-12;
+            const double d = 128 * gap(rng);
+            px[i] = static_cast<float>(x / len * d);
+            py[i] = static_cast<float>(y / len * d);
+            pz[i] = static_cast<float>(z / len * d);
+            vx[i] = static_cast<float>(vel(rng));
+            vy[i] = static_cast<float>(vel(rng));
+            vz[i] = static_cast<float>(vel(rng));
+        }
+        auto px2 = px, py2 = py, pz2 = pz, vx2 = vx, vy2 = vy, vz2 = vz;
+        kin::pairContacts({px.data(), py.data(), pz.data(), vx.data(), vy.data(), vz.data()}, 0, n, 128);
+        referenceContacts({px2.data(), py2.data(), pz2.data(), vx2.data(), vy2.data(), vz2.data()}, 0, n, 128);
+        ASSERT_EQ(px, px2);
+        ASSERT_EQ(py, py2);
+        ASSERT_EQ(pz, pz2);
+        ASSERT_EQ(vx, vx2);
+        ASSERT_EQ(vy, vy2);
+        ASSERT_EQ(vz, vz2);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,25 @@
+#pragma once
+// The resource folder `Arxius_simulets` beside the launcher, and the pictures the windows take
+// from it. A missing picture gives a null pixmap: the windows then show their plain colour.
+#include <QCursor>
+#include <QPixmap>
+#include <QString>
+
+namespace kin::launcher {
+
+// The launcher's own folder: relative resource paths are resolved against it.
+QString launcherFolder();
+
+inline const QString kSimulatorPath = QStringLiteral("Arxius_simulets/Kinetra3");
+inline const QString kBackgroundPicture = QStringLiteral("Arxius_simulets/Fons.jpg");
+inline const QString kIconPicture = QStringLiteral("Arxius_simulets/Partilab.png");
+inline const QString kHandPicture = QStringLiteral("Arxius_simulets/Ma.png");
+
+QPixmap loadPicture(const QString& folder, const QString& relativePath);
+// The pointing hand of the subtitle, hot spot at the fingertip; the toolkit's hand without it.
+QCursor handCursor(const QString& folder);
+
+// Draws a picture made for 96 dots per inch from the top left corner, at its size in twips.
+void drawPicture(class QPainter& painter, const QPixmap& picture, double twipsPerPixel);
+
+}  // namespace kin::launcher

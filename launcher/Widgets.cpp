@@ -1,0 +1,77 @@
+#include "Widgets.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "Resources.h"
+#include "Twips.h"
+
+namespace kin::launcher {
+
+HoverLabel::HoverLabel(QWidget* parent) : QLabel(parent) {
+    setMouseTracking(true);
+}
+
+void HoverLabel::mouseMoveEvent(QMouseEvent* e) {
+    if (onHover) onHover();
+    e->accept();  // the window behind must not see this as a move over its background
+}
+
+void HoverLabel::mousePressEvent(QMouseEvent* e) {
+    pressed_ = e->button() == Qt::LeftButton;
+    e->accept();
+}
+
+void HoverLabel::mouseReleaseEvent(QMouseEvent* e) {
+    const bool click = pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+    pressed_ = false;
+    e->accept();
+    if (click && onClick) onClick();
+}
+
+PictureBox::PictureBox(QWidget* parent) : QFrame(parent) {
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setLineWidth(2);
+    setAutoFillBackground(true);
+    setMouseTracking(true);
+}
+
+void PictureBox::setPicture(QPixmap picture) {
+    picture_ = std::move(picture);
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent* e) {
+    {
+        QPainter p(this);
+        p.setClipRect(contentsRect());
+        p.translate(contentsRect().topLeft());
+        drawPicture(p, picture_, twipsPerPixelOf(this));
+    }
+    QFrame::paintEvent(e);
+}
+
+void PictureBox::mouseMoveEvent(QMouseEvent* e) { e->accept(); }
+
+Backdrop::Backdrop(QWidget* parent, QColor colour) : QWidget(parent), colour_(colour) {
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void Backdrop::setPicture(QPixmap picture) {
+    picture_ = std::move(picture);
+    update();
+}
+
+void Backdrop::paintEvent(QPaintEvent* e) {
+    QPainter p(this);
+    p.fillRect(e->rect(), colour_);
+    drawPicture(p, picture_, twipsPerPixelOf(this));
+}
+
+void Backdrop::mouseMoveEvent(QMouseEvent* e) {
+    if (onHover) onHover();
+    e->accept();
+}
+
+}  // namespace kin::launcher

@@ -1,0 +1,58 @@
+#pragma once
+// The small widgets of the launcher's windows: a label that reports hover and click, a picture
+// box that shows its picture from the top left corner (a plain panel when the picture is
+// missing), and the backdrop of a window, with its colour, an optional picture and hover events.
+#include <functional>
+
+#include <QFrame>
+#include <QLabel>
+#include <QPixmap>
+#include <QWidget>
+
+namespace kin::launcher {
+
+class HoverLabel : public QLabel {
+public:
+    explicit HoverLabel(QWidget* parent);
+    std::function<void()> onHover;
+    std::function<void()> onClick;
+
+protected:
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    bool pressed_ = false;
+};
+
+class PictureBox : public QFrame {
+public:
+    explicit PictureBox(QWidget* parent);
+    void setPicture(QPixmap picture);
+    const QPixmap& picture() const { return picture_; }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+
+private:
+    QPixmap picture_;
+};
+
+class Backdrop : public QWidget {
+public:
+    Backdrop(QWidget* parent, QColor colour);
+    void setPicture(QPixmap picture);
+    std::function<void()> onHover;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+
+private:
+    QColor colour_;
+    QPixmap picture_;
+};
+
+}  // namespace kin::launcher

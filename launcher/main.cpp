@@ -1,0 +1,28 @@
+// Partilab: the launcher. Calibrates the particle count for this computer, then starts the
+// simulator from its title window.
+#include <QApplication>
+#include <QIcon>
+
+#include "Clock.h"
+#include "Fonts.h"
+#include "LauncherApp.h"
+#include "LauncherServices.h"
+#include "Random.h"
+#include "Resources.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Partilab"));
+    // Its windows have no close box: the launcher ends only when the pupil leaves it.
+    QApplication::setQuitOnLastWindowClosed(false);
+    kin::installFontSubstitutes();
+    const QString folder = kin::launcher::launcherFolder();
+    QApplication::setWindowIcon(QIcon(kin::launcher::loadPicture(folder, kin::launcher::kIconPicture)));
+
+    kin::SteadyClock clock;
+    kin::ClockSeededRandom random;
+    kin::launcher::QtLauncherServices services(kin::launcher::handCursor(folder));
+    kin::launcher::LauncherApp launcher(clock, random, services, folder);
+    launcher.start();
+    return app.exec();
+}

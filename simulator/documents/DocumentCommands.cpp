@@ -1,0 +1,102 @@
+#include "DocumentCommands.h"
+
+#include <QAction>
+#include <QFileInfo>
+
+#include "CommonMenus.h"
+#include "DocumentPlaces.h"
+#include "DocumentServices.h"
+#include "HelpWindow.h"
+#include "SceneWindow.h"
+#include "WorksheetHeading.h"
+
+namespace kin {
+
+namespace {
+
+bool readableFile(const QString& path) {
+    const QFileInfo f(path);
+    return f.isFile() && f.isReadable();
+}
+
+template <typename F>
+void onTriggered(SceneWindow& window, const char* objectName, QObject* context, F&& f) {
+    if (QAction* a = findAction(window, objectName)) QObject::connect(a, &QAction::triggered, context, std::forward<F>(f));
+}
+
+}  // namespace
+
+DocumentCommands::DocumentCommands(SceneWindow& window, DocumentServices& services, QString pupilFolder)
+    : QObject(&window), window_(window), services_(services), pupilFolder_(std::move(pupilFolder)) {}
+
+void DocumentCommands::fail() { services_.showFailure(&window_); }
+
+bool DocumentCommands::putOnClipboard(const QString& text) {
+    if (services_.putOnClipboard(text)) return true;
+    fail();
+    return false;
+}
+
+void DocumentCommands::openResource(const char* fileName) {
+    const QString path = resourcePath(QString::fromUtf8(fileName));
+    if (!readableFile(path) || !services_.openWithDesktop(path)) fail();
+}
+
+void DocumentCommands::openNewDocument(const QString& path) {
+    if (path.isEmpty() || !services_.openWithDesktop(path)) fail();
+}
+
+void DocumentCommands::notes() {
+    if (windowDocuments(window_.kind()).notesTakeTable && !putOnClipboard(QString::fromStdString(window_.tableText())))
+        return;
+    openResource(kNotesFile);
+}
+
+void DocumentCommands::example() { openResource(windowDocuments(window_.kind()).exampleReport); }
+
+void DocumentCommands::worksheet() {
+    const WindowDocuments& docs = windowDocuments(window_.kind());
+    const QString heading = QString::fromUtf8(docs.heading);
+    if (!putOnClipboard(heading)) return;
+    const QString source = resourcePath(QString::fromUtf8(kWorksheetFile));
+    if (!readableFile(source)) {
+        fail();
+        return;
+    }
+    openNewDocument(saveNewDocument(pupilFolder_, QString::fromUtf8(docs.worksheetStem), QStringLiteral("odt"),
+                                    [&](const QString& temp) { return writeWorksheetWithHeading(source, temp, heading); }));
+}
+
+void DocumentCommands::chart(ChartKind kind) {
+    const std::string table = window_.tableText();
+    if (!putOnClipboard(QString::fromStdString(table))) return;
+    const QString stem = kind == ChartKind::PressureVolume ? QStringLiteral("Gràfica PV") : QStringLiteral("Gràfica PT");
+    openNewDocument(saveNewDocument(pupilFolder_, stem, QStringLiteral("xlsx"),
+                                    [&](const QString& temp) { return writeChartWorkbook(temp, table, kind); }));
+}
+
+void DocumentCommands::companion(CompanionEntry entry) { openResource(companionDocument(window_.kind(), entry)); }
+
+void connectDocumentCommands(SceneWindow& window, DocumentServices& services, HelpWindows& help,
+                             SceneEnvironment& env, const QString& pupilFolder) {
+    auto* c = new DocumentCommands(window, services, pupilFolder);
+    onTriggered(window, "ArxiuText", c, [c] { c->notes(); });
+    onTriggered(window, "ArxiuExcelPV", c, [c] { c->chart(ChartKind::PressureVolume); });
+    onTriggered(window, "ArxiuExcelPT", c, [c] { c->chart(ChartKind::PressureTemperature); });
+    onTriggered(window, "ArxiuInformExem", c, [c] { c->example(); });
+    onTriggered(window, "ArxiuInformFitxa", c, [c] { c->worksheet(); });
+    onTriggered(window, "FinPre", c, [c] { c->companion(CompanionEntry::FinPre); });
+    onTriggered(window, "FinTeo", c, [c] { c->companion(CompanionEntry::FinTeo); });
+    onTriggered(window, "FinProp", c, [c] { c->companion(CompanionEntry::FinProp); });
+    onTriggered(window, "FinGuia", c, [c] { c->companion(CompanionEntry::FinGuia); });
+
+    const SceneKind kind = window.kind();
+    onTriggered(window, "mnuAjuda", c, [&help, &env, kind] { help.show(kind, env.g.ScreenScale); });
+    // The shell unloads the window later, so its own menu code may still be on the stack here.
+    onTriggered(window, "ArxiuSolid", c, [&env] { env.switchTo(SceneKind::Solid); });
+    onTriggered(window, "ArxiuLiquid", c, [&env] { env.switchTo(SceneKind::Liquid); });
+    onTriggered(window, "ArxiuGas", c, [&env] { env.switchTo(SceneKind::Gas); });
+    onTriggered(window, "ArxiuSortir", c, [&env] { env.quit(); });
+}
+
+}  // namespace kin

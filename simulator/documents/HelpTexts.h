@@ -1,0 +1,9 @@
+#pragma once
+// The help text of each scene window, as its help box starts (UTF-8, lines ended by CR LF).
+#include "SceneKind.h"
+
+namespace kin {
+
+const char* helpText(SceneKind kind);
+
+}  // namespace kin

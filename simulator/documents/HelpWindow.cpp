@@ -1,0 +1,78 @@
+#include "HelpWindow.h"
+
+#include <cmath>
+
+#include <QFont>
+#include <QFontMetricsF>
+
+#include "HelpTexts.h"
+#include "ScreenScale.h"
+
+namespace kin {
+
+namespace {
+
+const char* objectNameOf(SceneKind kind) {
+    switch (kind) {
+        case SceneKind::Gas: return "frmAjudaG";
+        case SceneKind::Liquid: return "frmAjudaL";
+        case SceneKind::Solid: return "frmAjudaS";
+    }
+    return "frmAjudaS";
+}
+
+}  // namespace
+
+HelpWindow::HelpWindow(SceneKind kind, float screenScale)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    setObjectName(QString::fromLatin1(objectNameOf(kind)));
+    setWindowTitle(QStringLiteral("Ajuda"));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    const double s = screenScale;
+    const double t = twipsPerPixel(logicalDpiX());
+    const auto px = [t](double twips) { return static_cast<int>(std::lround(twips / t)); };
+    const double width = 5100 * s;
+    const double height = 10580 * s;
+    // The window's outer size includes its border and caption; the text box fills the client
+    // area, so the client area is the text box's size.
+    const double textWidth = width - 100 * s;
+    const double textHeight = height - 550 * s;
+    move(px(10250 * s), px(460 * s));
+    setFixedSize(px(textWidth), px(textHeight));
+
+    txtAjuda_ = new QPlainTextEdit(this);
+    txtAjuda_->setObjectName(QStringLiteral("txtAjuda"));
+    txtAjuda_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtAjuda_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QPalette pal = txtAjuda_->palette();
+    pal.setColor(QPalette::Base, QColor(250, 235, 255));
+    txtAjuda_->setPalette(pal);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(10 * s);
+    txtAjuda_->setFont(font);
+    txtAjuda_->setTabStopDistance(8 * QFontMetricsF(font).averageCharWidth());
+    txtAjuda_->setGeometry(0, 0, px(textWidth), px(textHeight));
+    // The widget keeps its lines apart itself; the stored text's CR LF become its line ends.
+    txtAjuda_->setPlainText(QString::fromUtf8(helpText(kind)).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    if (kind == SceneKind::Solid) txtAjuda_->viewport()->setCursor(Qt::ArrowCursor);
+}
+
+QString HelpWindow::storedText() const {
+    return txtAjuda_->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+}
+
+HelpWindows::~HelpWindows() {
+    for (const QPointer<HelpWindow>& w : windows_) delete w.data();
+}
+
+HelpWindow* HelpWindows::show(SceneKind kind, float screenScale) {
+    QPointer<HelpWindow>& w = windows_[slot(kind)];
+    if (!w) w = new HelpWindow(kind, screenScale);
+    w->show();
+    w->raise();
+    w->activateWindow();
+    return w;
+}
+
+}  // namespace kin

@@ -1,0 +1,53 @@
+#pragma once
+// Every file of the resource folder that the document commands open or read, and what differs
+// between the three scene windows. The one table to change when a resource file is renamed.
+#include "SceneKind.h"
+
+namespace kin {
+
+// The resource folder's name inside the current folder.
+inline constexpr const char* kResourceFolderName = "Arxius_simulets";
+
+inline constexpr const char* kNotesFile = "Dades.txt";
+inline constexpr const char* kWorksheetFile = "InformFitxa.odt";
+// A slide deck our desktop can show, in place of the old PowerPoint show.
+inline constexpr const char* kPresentationFile = "T_Kinetra_Presentacio.pdf";
+inline constexpr const char* kTheoryFile = "T_Kinetra.pdf";
+inline constexpr const char* kGuideFile = "G_Kinetra.pdf";
+
+// The entries of the "&Finestra" menu.
+enum class CompanionEntry { FinPre, FinTeo, FinProp, FinGuia };
+
+struct WindowDocuments {
+    bool notesTakeTable;          // "Document de text" first puts the table on the clipboard
+    const char* exampleReport;    // "Exemple"
+    const char* heading;          // "Fitxa per emplenar": the worksheet's heading
+    const char* worksheetStem;    // the start of the filled-in worksheet's file name
+    const char* proposals;        // "Propostes de treball"
+};
+
+inline const WindowDocuments& windowDocuments(SceneKind kind) {
+    static constexpr WindowDocuments gas{true, "InformExemKinetraG.odt", "Kinetra. Gas.", "Fitxa Gas", "P_KinetraG.pdf"};
+    static constexpr WindowDocuments liquid{false, "InformExemKinetraL.odt", "Kinetra. Líquid.", "Fitxa Líquid",
+                                            "P_KinetraL.pdf"};
+    static constexpr WindowDocuments solid{false, "InformExemKinetraS.odt", "Kinetra. Sòlid.", "Fitxa Sòlid",
+                                           "P_KinetraS.pdf"};
+    switch (kind) {
+        case SceneKind::Gas: return gas;
+        case SceneKind::Liquid: return liquid;
+        case SceneKind::Solid: return solid;
+    }
+    return solid;
+}
+
+inline const char* companionDocument(SceneKind kind, CompanionEntry entry) {
+    switch (entry) {
+        case CompanionEntry::FinPre: return kPresentationFile;
+        case CompanionEntry::FinTeo: return kTheoryFile;
+        case CompanionEntry::FinProp: return windowDocuments(kind).proposals;
+        case CompanionEntry::FinGuia: return kGuideFile;
+    }
+    return kTheoryFile;
+}
+
+}  // namespace kin

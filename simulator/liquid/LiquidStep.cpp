@@ -1,0 +1,90 @@
+// One tick of the liquid: contacts, reflections at five walls and at the liquid's surface, the move,
+// the overlap removal, the clamps and the redraw, particle by particle.
+#include "ContactRule.h"
+#include "LiquidScene.h"
+#include "LiquidTexts.h"
+#include "NumberText.h"
+#include "Projection.h"
+#include "Rounding.h"
+
+namespace kin {
+
+namespace {
+
+// Reflection decided by the position alone, then the move.
+inline void reflectAndMove(float& pos, float& vel, float lower, float upper) {
+    if (pos <= lower) vel = -vel;
+    if (pos >= upper) vel = -vel;
+    pos = single(double(pos) + vel);
+}
+
+inline void clampInto(float& pos, float lower, float upper) {
+    if (pos < lower) pos = lower;
+    if (pos > upper) pos = upper;
+}
+
+}  // namespace
+
+float LiquidScene::liquidTop() const {
+    return single(double(LiquidBottom) - LiquidHeight + double(g_.Diameter) * SpacingFactor);
+}
+
+LiquidBounds LiquidScene::bounds() const {
+    const Gravetat& g = g_;
+    return {BoxLeft,
+            single(double(g.BoxWidth) + BoxLeft - g.Diameter),
+            liquidTop(),
+            LiquidBottom,
+            0.0f,
+            single(double(g.BoxDepth) + 0 - g.Diameter)};
+}
+
+void LiquidScene::project(int k) {
+    Gravetat& g = g_;
+    const Projected p = obliqueProject(g.PosX[k], g.PosY[k], g.PosZ[k], double(g.BoxDepth) - g.Diameter, g.Diameter,
+                                       g.DepthLength, g.DepthAngle, 0, g.DepthOffsetY);
+    g.DrawSize[k] = p.drawSize;
+    g.ScreenX[k] = p.screenX;
+    g.ScreenY[k] = p.screenY;
+}
+
+void LiquidScene::drawCircle(int k) {
+    CircleShape& c = caja.circle(k);
+    c.width = c.height = g_.DrawSize[k];
+    c.left = g_.ScreenX[k];
+    c.top = g_.ScreenY[k];
+}
+
+void LiquidScene::removeOverlaps(int k) {
+    Gravetat& g = g_;
+    const BallArrays b{g.PosX.data(), g.PosY.data(), g.PosZ.data(), g.VelX.data(), g.VelY.data(), g.VelZ.data()};
+    const double touching = touchingOrBeyond(g.Diameter);
+    for (int j = 0; j < g.ParticleCount; ++j) {
+        if (j == k) continue;
+        const double squared = squaredDistance(b, j, k);
+        if (squared >= touching) continue;  // r >= 1 for certain
+        const float r = ratioOfSquared(squared, g.Diameter);
+        if (r > 0.0f && r < 1.0f) placeOneDiameterAway(b, j, k, r);
+    }
+}
+
+void LiquidScene::step() {
+    Gravetat& g = g_;
+    // The geometry changes only between ticks.
+    const LiquidBounds lim = bounds();
+    for (int16_t k = 0; k < g.ParticleCount; ++k) {
+        g.PairCollide(k);
+        reflectAndMove(g.PosX[k], g.VelX[k], lim.minX, lim.maxX);
+        reflectAndMove(g.PosY[k], g.VelY[k], lim.minY, lim.maxY);
+        reflectAndMove(g.PosZ[k], g.VelZ[k], lim.minZ, lim.maxZ);
+        removeOverlaps(k);
+        clampInto(g.PosX[k], lim.minX, lim.maxX);
+        clampInto(g.PosY[k], lim.minY, lim.maxY);
+        clampInto(g.PosZ[k], lim.minZ, lim.maxZ);
+        project(k);
+        drawCircle(k);
+    }
+    countText = std::string(liquid_text::kCountPrefix) + numberText(g.ParticleCount);
+}
+
+}  // namespace kin

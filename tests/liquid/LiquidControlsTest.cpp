@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include "LiquidFixture.h"
+#include "LiquidTexts.h"
+#include "ParticleColours.h"
+
+namespace {
+
+using kin::test::LoadedLiquid;
+
+TEST(LiquidControls, LoadPutsTheControlsInTheirDesignState) {
+    LoadedLiquid l;
+    l.scene.markingToggled();
+    l.scene.freezeToggled();
+    l.scene.increaseParticles();
+    l.scene.diameterPreset(kin::DiameterPreset::Double);
+    l.scene.temperatureChanged(40);
+    l.scene.textClockTick();
+    l.scene.load();
+    EXPECT_TRUE(l.scene.clockRunning);
+    EXPECT_EQ(l.scene.clockInterval, 100);
+    EXPECT_EQ(l.scene.freezeCaption, "Congelar imatge");
+    EXPECT_FALSE(l.scene.markingChecked);
+    EXPECT_TRUE(l.g.MarkingOn) << "marking carries over, although its item starts unchecked";
+    EXPECT_TRUE(l.scene.numberMenu.checkedDefault);
+    EXPECT_EQ(l.scene.diameterMenu.checked, kin::DiameterPreset::Default);
+    EXPECT_EQ(l.scene.SpacingFactor, 1);
+    EXPECT_EQ(l.g.DiameterRatio, 1);
+    EXPECT_EQ(l.g.Diameter, 128);
+    EXPECT_EQ(l.g.SideCount, 6) << "back to the calibrated count";
+    EXPECT_EQ(l.g.ParticleCount, 216);
+    EXPECT_EQ(l.scene.texts.shown().first, "");
+    EXPECT_FALSE(l.scene.texts.toggle());
+}
+
+TEST(LiquidControls, FreezeRedrawsInPlaceOnly) {
+    LoadedLiquid l;
+    l.scene.step();
+    const auto stacking = l.scene.caja.stacking();
+    const kin::Gravetat before = l.g;
+    // A dilation while running changes the projection; the circles follow only at the next redraw.
+    l.scene.temperatureChanged(10);
+    const float drawnLeft = l.scene.caja.circle(100).left;
+    l.scene.freezeToggled();
+    EXPECT_FALSE(l.scene.clockRunning);
+    EXPECT_EQ(l.scene.freezeCaption, "Descongelar Imatge");
+    EXPECT_NE(l.scene.caja.circle(100).left, drawnLeft);
+    for (int k = 0; k < l.g.ParticleCount; ++k) {
+        EXPECT_EQ(l.scene.caja.circle(k).left, l.g.ScreenX[k]);
+        EXPECT_EQ(l.scene.caja.circle(k).top, l.g.ScreenY[k]);
+        EXPECT_EQ(l.scene.caja.circle(k).width, l.g.DrawSize[k]);
+        EXPECT_EQ(l.g.PosX[k], before.PosX[k]) << "no separation";
+    }
+    EXPECT_EQ(l.scene.caja.stacking(), stacking);
+
+    l.scene.temperatureChanged(50);
+    EXPECT_FALSE(l.scene.clockRunning) << "the temperature neither starts nor stops the clock";
+    EXPECT_EQ(l.scene.clockInterval, 50);
+    l.scene.freezeToggled();
+    EXPECT_TRUE(l.scene.clockRunning);
+    EXPECT_EQ(l.scene.freezeCaption, "Congelar Imatge");
+    l.scene.temperatureChanged(20);
+    EXPECT_TRUE(l.scene.clockRunning);
+}
+
+TEST(LiquidControls, CountTextWaitsForTheClock) {
+    LoadedLiquid l(125);
+    l.scene.step();
+    l.scene.freezeToggled();
+    l.scene.increaseParticles();
+    EXPECT_EQ(l.g.ParticleCount, 216);
+    for (int i = 0; i < 400; ++i) EXPECT_EQ(l.scene.caja.circle(i).visible, i < 216) << i;
+    EXPECT_EQ(l.scene.countText, "Nombre de partícules presents: 125");
+    l.scene.freezeToggled();
+    l.scene.step();
+    EXPECT_EQ(l.scene.countText, "Nombre de partícules presents: 216");
+}
+
+TEST(LiquidControls, ParticleNumberCommandsRunTheSetUpEveryTime) {
+    LoadedLiquid l(343);
+    l.scene.markingToggled();
+    l.scene.surfaceClicked(l.g.ScreenX[0] + 10, l.g.ScreenY[0] + l.g.DrawSize[0] / 2);
+    ASSERT_EQ(l.scene.caja.circle(0).fill, kin::kMarkedColour);
+    const float vx = l.g.VelX[0];
+    l.scene.increaseParticles();
+    EXPECT_EQ(l.g.ParticleCount, 343);
+    EXPECT_FALSE(l.scene.numberMenu.increaseEnabled);
+    EXPECT_TRUE(l.scene.numberMenu.decreaseEnabled);
+    EXPECT_EQ(l.scene.caja.circle(0).fill, kin::kParticleFill) << "the set-up ran and cleared the mark";
+    EXPECT_NE(l.g.VelX[0], vx) << "new speeds";
+    l.scene.defaultParticles();
+    EXPECT_EQ(l.g.SideCount, 7);
+    EXPECT_TRUE(l.scene.numberMenu.checkedDefault);
+}
+
+TEST(LiquidControls, DiameterCommandsResizeTheBox) {
+    LoadedLiquid l;
+    l.scene.diameterPreset(kin::DiameterPreset::Quadruple);
+    EXPECT_EQ(l.g.Diameter, 512);
+    EXPECT_EQ(l.g.BoxWidth, 6 * 512);
+    l.scene.diameterFineIncrease();
+    EXPECT_FLOAT_EQ(l.g.Diameter, 517.12f);
+    l.scene.diameterFineIncrease();
+    EXPECT_FLOAT_EQ(l.g.Diameter, 517.12f) << "the limit stops the growth";
+    EXPECT_EQ(l.g.DiameterRatio, 4);
+    EXPECT_FLOAT_EQ(l.g.BoxWidth, 6 * 517.12f);
+    l.scene.diameterPreset(kin::DiameterPreset::Half);
+    l.scene.diameterFineDecrease();
+    EXPECT_FLOAT_EQ(l.g.Diameter, 63.36f);
+    EXPECT_EQ(l.scene.diameterMenu.checked, kin::DiameterPreset::Half);
+}
+
+TEST(LiquidControls, ExplanatoryTextsAlternateShapePairFirst) {
+    LoadedLiquid l;
+    const kin::TextPair shape = kin::liquid_text::shapePair(), moving = kin::liquid_text::movingPair();
+    EXPECT_EQ(shape.first.rfind("Els líquids tenen la forma", 0), 0u);
+    const kin::TextPair expected[] = {shape, moving, shape};
+    for (const kin::TextPair& p : expected) {
+        l.scene.textClockTick();
+        EXPECT_EQ(l.scene.texts.shown().first, p.first);
+        EXPECT_EQ(l.scene.texts.shown().second, p.second);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <map>
+
+#include "LiquidFixture.h"
+#include "ParticleColours.h"
+
+namespace {
+
+using kin::test::LoadedLiquid;
+
+TEST(LiquidSetUp, GeometryAndLatticeWithSixPerSide) {
+    LoadedLiquid l;
+    const kin::Gravetat& g = l.g;
+    EXPECT_EQ(g.SideCount, 6);
+    EXPECT_EQ(g.ParticleCount, 216);
+    EXPECT_EQ(g.LayerCount, 36);
+    EXPECT_EQ(g.Diameter, 128);
+    EXPECT_EQ(l.scene.SpacingFactor, 1);
+    EXPECT_EQ(g.BoxWidth, 768);
+    EXPECT_EQ(g.BoxDepth, 768);
+    EXPECT_EQ(g.BoxHeight, 1536);
+    EXPECT_EQ(g.DepthOffsetX, 288);
+    EXPECT_EQ(g.DepthOffsetY, 288);
+    EXPECT_FLOAT_EQ(g.DepthAngle, static_cast<float>(kin::kPi / 4));
+    EXPECT_EQ(g.SurfaceWidth, 8750);
+    EXPECT_EQ(l.scene.BoxLeft, 3847);
+    EXPECT_EQ(l.scene.LiquidBottom, 6125);
+    EXPECT_EQ(l.scene.liquidTop(), 6125 - 768 + 128);
+    EXPECT_EQ(l.scene.SpeedScale, 32);
+
+    EXPECT_EQ(g.PosX[0], 3847);
+    EXPECT_EQ(g.PosY[0], 6125);
+    EXPECT_EQ(g.PosZ[0], 0);
+    EXPECT_EQ(g.PosX[215], 4487);
+    EXPECT_EQ(g.PosY[215], 5485);
+    EXPECT_EQ(g.PosZ[215], 640);
+
+    // No two particles overlap; neighbours touch at exactly one diameter.
+    int touching = 0;
+    for (int i = 0; i < g.ParticleCount; ++i) {
+        for (int j = i + 1; j < g.ParticleCount; ++j) {
+            const double d = std::sqrt(std::pow(g.PosX[i] - g.PosX[j], 2) + std::pow(g.PosY[i] - g.PosY[j], 2) +
+                                       std::pow(g.PosZ[i] - g.PosZ[j], 2));
+            ASSERT_GE(d, 128) << i << " and " << j;
+            if (d == 128) ++touching;
+        }
+    }
+    EXPECT_EQ(touching, 3 * 6 * 6 * 5);
+}
+
+TEST(LiquidSetUp, CirclesProjectedShownAndFrontLayerOnTop) {
+    LoadedLiquid l;
+    const kin::Gravetat& g = l.g;
+    const kin::CajaModel& caja = l.scene.caja;
+    // Particle 215 lies at the back: drawn shifted by its depth and shrunk.
+    const double q = 640.0 / (768 - 128);
+    EXPECT_FLOAT_EQ(g.DrawSize[215], static_cast<float>(128 * (1 - 0.2 * q)));
+    EXPECT_FLOAT_EQ(g.ScreenX[215], static_cast<float>(4487 + q * g.DepthLength * std::cos(double(g.DepthAngle))));
+    EXPECT_FLOAT_EQ(g.ScreenY[215], static_cast<float>(288 + 5485 - q * g.DepthLength * std::sin(double(g.DepthAngle))));
+    EXPECT_EQ(caja.circle(215).left, g.ScreenX[215]);
+    EXPECT_EQ(caja.circle(215).width, g.DrawSize[215]);
+    for (int i = 0; i < 400; ++i) EXPECT_EQ(caja.circle(i).visible, i < 216) << i;
+
+    // Back to front: the back layer first, the front layer last, the bar in front of them all.
+    std::map<int, int> rank;
+    for (std::size_t n = 0; n < caja.stacking().size(); ++n) rank[caja.stacking()[n]] = static_cast<int>(n);
+    EXPECT_LT(rank[215], rank[180]) << "back layer below the one in front of it";
+    EXPECT_LT(rank[36], rank[35]) << "second layer below the front layer";
+    EXPECT_LT(rank[0], rank[kin::CajaModel::kCircles]) << "shpLado above the circles";
+    EXPECT_TRUE(caja.rect(0).filled);
+    EXPECT_EQ(caja.rect(0).left, 3847 + 768);
+    EXPECT_EQ(caja.rect(0).top, 6125 - 1536 + 128 + 288);
+    EXPECT_EQ(caja.rect(0).width, 20);
+    EXPECT_EQ(caja.rect(0).height, 1536);
+    EXPECT_EQ(caja.regions().size(), 3u);
+}
+
+// |v| = table value * DiameterRatio / 58 * SpeedScale, each table slot used at most once.
+void expectTableSpeeds(const LoadedLiquid& l) {
+    const double unit = double(l.g.DiameterRatio) / 58 * l.scene.SpeedScale;
+    std::map<int, int> uses;
+    for (int k = 0; k < l.g.ParticleCount; ++k) {
+        const double value = l.speed(k) / unit;
+        const double tens = std::round(value / 10) * 10;
+        ASSERT_NEAR(value, tens, 1e-4 * tens) << "particle " << k;
+        ASSERT_GE(tens, 10);
+        ASSERT_LE(tens, 100);
+        ++uses[static_cast<int>(tens)];
+    }
+    const std::map<int, int> slots{{10, 8},  {20, 16}, {30, 32}, {40, 64}, {50, 80},
+                                   {60, 80}, {70, 64}, {80, 32}, {90, 16}, {100, 8}};
+    for (const auto& [value, n] : uses) EXPECT_LE(n, slots.at(value)) << value;
+}
+
+TEST(LiquidSetUp, SpeedsComeFromTheTableScaledTwiceByTheDiameter) {
+    LoadedLiquid plain;
+    expectTableSpeeds(plain);
+    const float v0 = plain.speed(0);
+    EXPECT_GT(v0, 5.5f * 0.99f);
+    EXPECT_LT(v0, 55.2f * 1.01f);
+
+    LoadedLiquid big;
+    big.random = kin::FakeRandom();  // the same stream as the plain scene's
+    big.scene.diameterPreset(kin::DiameterPreset::Quadruple);
+    expectTableSpeeds(big);
+    EXPECT_EQ(big.g.BoxWidth, 4 * plain.g.BoxWidth);
+    for (int k = 0; k < 216; ++k) {
+        EXPECT_EQ(big.g.VelX[k], 16 * plain.g.VelX[k]) << k;
+        EXPECT_EQ(big.g.VelY[k], 16 * plain.g.VelY[k]) << k;
+        EXPECT_EQ(big.g.VelZ[k], 16 * plain.g.VelZ[k]) << k;
+    }
+
+    LoadedLiquid half;
+    half.scene.diameterPreset(kin::DiameterPreset::Half);
+    expectTableSpeeds(half);
+    LoadedLiquid warm;
+    warm.scene.temperatureChanged(10);
+    warm.scene.newPositions();
+    expectTableSpeeds(warm);
+}
+
+TEST(LiquidSetUp, JitterWhenTheLatticeIsWider) {
+    LoadedLiquid l;
+    l.scene.temperatureChanged(10);
+    const float f = l.scene.SpacingFactor;
+    EXPECT_FLOAT_EQ(f, 1.018f);
+    l.scene.newPositions();
+    const kin::Gravetat& g = l.g;
+    const double d = g.Diameter;
+    bool moved = false;
+    for (int k = 0; k < g.ParticleCount; ++k) {
+        const int e = k % 36, c = k / 36;
+        const double x = (e % 6) * f * d + l.scene.BoxLeft;
+        const double y = l.scene.LiquidBottom - (e / 6) * f * d;
+        const double z = c * f * d;
+        ASSERT_LE(std::fabs(g.PosX[k] - x), (f - 1) * 0.5 * d + 1e-3);
+        ASSERT_GE(y - g.PosY[k], (f - 1) * 0.5 * d - 1e-3) << "the jitter lifts a particle";
+        ASSERT_LE(y - g.PosY[k], (f - 1) * 1.5 * d + 1e-3);
+        ASSERT_LE(std::fabs(g.PosZ[k] - z), (f - 1) * 0.5 * d + 1e-3);
+        moved = moved || g.PosX[k] != static_cast<float>(x);
+    }
+    EXPECT_TRUE(moved);
+}
+
+TEST(LiquidSetUp, SetUpClearsMarksAndHidesUnusedCircles) {
+    LoadedLiquid l(125);
+    EXPECT_EQ(l.g.SideCount, 5);
+    l.scene.markingToggled();
+    l.scene.surfaceClicked(l.g.ScreenX[3] + l.g.DrawSize[3] / 2, l.g.ScreenY[3] + l.g.DrawSize[3] / 2);
+    EXPECT_EQ(l.scene.caja.circle(3).fill, kin::kMarkedColour);
+    l.scene.decreaseParticles();
+    EXPECT_EQ(l.g.ParticleCount, 64);
+    for (int i = 0; i < 400; ++i) EXPECT_EQ(l.scene.caja.circle(i).visible, i < 64) << i;
+    EXPECT_EQ(l.scene.caja.circle(3).fill, kin::kParticleFill);
+    EXPECT_EQ(l.scene.caja.circle(3).outline, kin::kParticleOutline);
+    EXPECT_EQ(l.g.BoxWidth, 4 * 128);
+}
+
+}  // namespace

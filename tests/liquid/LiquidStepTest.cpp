@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "ContactRule.h"
+#include "LiquidFixture.h"
+#include "LiquidTexts.h"
+
+namespace {
+
+using kin::test::LoadedLiquid;
+
+// A loaded scene of 64 (x from 4023 to 4407, y from 5741 to 6125, z from 0 to 384) reduced to a few
+// particles at rest placed by the test, away from every wall.
+struct FewParticles : LoadedLiquid {
+    explicit FewParticles(int16_t n) : LoadedLiquid(64) {
+        g.ParticleCount = n;
+        for (int k = 0; k < n; ++k) {
+            g.PosX[k] = 4100 + 150.0f * k;
+            g.PosY[k] = 5900;
+            g.PosZ[k] = 200;
+            g.VelX[k] = g.VelY[k] = g.VelZ[k] = 0;
+        }
+    }
+};
+
+TEST(LiquidStep, ParticlesAtRestOnTheLatticeStay) {
+    LoadedLiquid l;
+    auto before = l.g;
+    for (int k = 0; k < l.g.ParticleCount; ++k) l.g.VelX[k] = l.g.VelY[k] = l.g.VelZ[k] = 0;
+    l.scene.step();
+    for (int k = 0; k < l.g.ParticleCount; ++k) {
+        EXPECT_EQ(l.g.PosX[k], before.PosX[k]) << k;
+        EXPECT_EQ(l.g.PosY[k], before.PosY[k]) << k;
+        EXPECT_EQ(l.g.PosZ[k], before.PosZ[k]) << k;
+    }
+}
+
+TEST(LiquidStep, AtTheSurfaceMovingUpTurnsDown) {
+    FewParticles l(1);
+    const float top = l.scene.liquidTop();
+    l.g.PosY[0] = top;
+    l.g.VelY[0] = -10;
+    l.scene.step();
+    EXPECT_EQ(l.g.VelY[0], 10);
+    EXPECT_EQ(l.g.PosY[0], top + 10);
+    EXPECT_EQ(l.scene.caja.circle(0).top, l.g.ScreenY[0]);
+}
+
+TEST(LiquidStep, ReflectionLooksAtThePositionOnly) {
+    FewParticles l(1);
+    const float left = l.scene.BoxLeft;
+    l.g.PosX[0] = left - 3;
+    l.g.VelX[0] = 5;  // already moving in
+    l.scene.step();
+    EXPECT_EQ(l.g.VelX[0], -5);
+    EXPECT_EQ(l.g.PosX[0], left) << "moved to BoxLeft - 8, then clamped";
+    l.scene.step();
+    EXPECT_EQ(l.g.VelX[0], 5);
+    EXPECT_EQ(l.g.PosX[0], left + 5);
+
+    // The upper walls: at the bound itself the component turns.
+    const kin::LiquidBounds b = l.scene.bounds();
+    l.g.PosZ[0] = b.maxZ;
+    l.g.VelZ[0] = -4;
+    l.scene.step();
+    EXPECT_EQ(l.g.VelZ[0], 4);
+    EXPECT_EQ(l.g.PosZ[0], b.maxZ) << "moved out and clamped back";
+}
+
+TEST(LiquidStep, OverlapAfterTheMoveIsRemovedByTheSteppedParticle) {
+    FewParticles l(2);
+    // Apart before the move (no contact), half a diameter apart after it.
+    l.g.PosX[0] = 4100;
+    l.g.VelX[0] = 100;
+    l.g.PosX[1] = 4100 + 100 + 64;
+    l.scene.step();
+    EXPECT_EQ(l.g.PosX[1], 4264) << "the other particle stays";
+    EXPECT_EQ(l.g.PosX[0], 4264 - 128);
+    EXPECT_EQ(l.g.PosY[0], 5900);
+    EXPECT_EQ(l.g.PosZ[0], 200);
+    EXPECT_EQ(l.g.VelX[0], 100) << "displacements are not changed";
+    EXPECT_EQ(l.g.VelX[1], 0);
+}
+
+TEST(LiquidStep, ContactBeforeTheMoveExchangesDisplacements) {
+    FewParticles l(2);
+    l.g.PosX[1] = l.g.PosX[0] + 64;
+    l.g.VelX[0] = 7.25f;
+    l.g.VelX[1] = -12.5f;
+    l.scene.step();
+    EXPECT_EQ(l.g.VelX[0], -12) << "rounded, ties to even";
+    EXPECT_EQ(l.g.VelX[1], 7.25f);
+}
+
+TEST(LiquidStep, WritesTheParticleCount) {
+    LoadedLiquid l(64);
+    EXPECT_EQ(l.scene.countText, "");
+    l.scene.step();
+    EXPECT_EQ(l.scene.countText, "Nombre de partícules presents: 64");
+}
+
+TEST(LiquidStep, DilationMovesTheWallsNotTheParticles) {
+    LoadedLiquid l;
+    const kin::Gravetat before = l.g;
+    const float left0 = l.scene.BoxLeft, top0 = l.scene.liquidTop();
+    l.scene.temperatureChanged(99);
+    EXPECT_FLOAT_EQ(l.scene.SpacingFactor, 1.0002f);
+    l.scene.temperatureChanged(10);
+    const double w0 = before.BoxWidth, w1 = l.g.BoxWidth, dw = w1 - w0;
+    EXPECT_NEAR(dw, 0.018 * w0, 1e-3);
+    EXPECT_NEAR(l.g.BoxHeight, 1.018 * before.BoxHeight, 1e-3);
+    EXPECT_NEAR(l.g.BoxDepth, 1.018 * before.BoxDepth, 1e-3);
+    EXPECT_NEAR(left0 - l.scene.BoxLeft, 0.6875 * dw, 1e-3);
+    EXPECT_NEAR((l.scene.BoxLeft + w1) - (left0 + w0), 0.3125 * dw, 1e-3);
+    EXPECT_LT(l.scene.liquidTop(), top0) << "the surface rises";
+    EXPECT_EQ(l.scene.LiquidBottom, 6125);
+    for (int k = 0; k < l.g.ParticleCount; ++k) {
+        EXPECT_EQ(l.g.PosX[k], before.PosX[k]);
+        EXPECT_EQ(l.g.PosY[k], before.PosY[k]);
+        EXPECT_EQ(l.g.VelX[k], before.VelX[k]);
+    }
+    EXPECT_EQ(l.scene.SpeedScale, before.Diameter * 0.25f) << "the speeds stay";
+    EXPECT_EQ(l.scene.caja.regions().size(), 3u) << "the box is redrawn, not drawn twice";
+    EXPECT_EQ(l.scene.caja.rect(0).left, static_cast<float>(l.scene.BoxLeft + w1));
+}
+
+// The rule of the tick without any shortcut: every distance is taken in full.
+void referenceStep(kin::Gravetat& g, const kin::LiquidBounds& b) {
+    const kin::BallArrays a{g.PosX.data(), g.PosY.data(), g.PosZ.data(), g.VelX.data(), g.VelY.data(), g.VelZ.data()};
+    auto axis = [](float& p, float& v, float lo, float hi) {
+        if (p <= lo) v = -v;
+        if (p >= hi) v = -v;
+        p = static_cast<float>(double(p) + v);
+        return [&p, lo, hi] {
+            if (p < lo) p = lo;
+            if (p > hi) p = hi;
+        };
+    };
+    for (int k = 0; k < g.ParticleCount; ++k) {
+        for (int i = k + 1; i < g.ParticleCount; ++i) {
+            const float r = kin::distanceRatio(a, i, k, g.Diameter);
+            if (r > 0 && r <= 1) {
+                kin::exchangeVelocity(a.velX, i, k);
+                a.posX[k] = static_cast<float>(a.posX[i] - (double(a.posX[i]) - a.posX[k]) / r);
+                kin::exchangeVelocity(a.velY, i, k);
+                a.posY[k] = static_cast<float>(a.posY[i] - (double(a.posY[i]) - a.posY[k]) / r);
+                kin::exchangeVelocity(a.velZ, i, k);
+                a.posZ[k] = static_cast<float>(a.posZ[i] - (double(a.posZ[i]) - a.posZ[k]) / r);
+            }
+        }
+        auto cx = axis(g.PosX[k], g.VelX[k], b.minX, b.maxX);
+        auto cy = axis(g.PosY[k], g.VelY[k], b.minY, b.maxY);
+        auto cz = axis(g.PosZ[k], g.VelZ[k], b.minZ, b.maxZ);
+        for (int j = 0; j < g.ParticleCount; ++j) {
+            if (j == k) continue;
+            const float r = kin::distanceRatio(a, j, k, g.Diameter);
+            if (r > 0 && r < 1) kin::placeOneDiameterAway(a, j, k, r);
+        }
+        cx();
+        cy();
+        cz();
+    }
+}
+
+TEST(LiquidStep, DistancePreTestsChangeNoResult) {
+    for (const kin::DiameterPreset preset : {kin::DiameterPreset::Default, kin::DiameterPreset::Quadruple}) {
+        LoadedLiquid l(343);
+        l.scene.temperatureChanged(10);
+        l.scene.diameterPreset(preset);
+        kin::Gravetat ref = l.g;
+        for (int tick = 0; tick < 300; ++tick) {
+            referenceStep(ref, l.scene.bounds());
+            l.scene.step();
+            for (int k = 0; k < l.g.ParticleCount; ++k) {
+                ASSERT_EQ(l.g.PosX[k], ref.PosX[k]) << "tick " << tick << " particle " << k;
+                ASSERT_EQ(l.g.PosY[k], ref.PosY[k]) << "tick " << tick << " particle " << k;
+                ASSERT_EQ(l.g.PosZ[k], ref.PosZ[k]) << "tick " << tick << " particle " << k;
+                ASSERT_EQ(l.g.VelX[k], ref.VelX[k]) << "tick " << tick << " particle " << k;
+                ASSERT_EQ(l.g.VelY[k], ref.VelY[k]) << "tick " << tick << " particle " << k;
+                ASSERT_EQ(l.g.VelZ[k], ref.VelZ[k]) << "tick " << tick << " particle " << k;
+            }
+        }
+    }
+}
+
+// No tick, however many, leaves a particle above the surface, outside its x and z bounds or at a
+// position that is not a number.
+TEST(LiquidStep, LongHottestRunKeepsEveryParticleInside) {
+    LoadedLiquid l(343);
+    l.scene.temperatureChanged(kin::LiquidScene::kTempScrollMin);
+    l.scene.diameterPreset(kin::DiameterPreset::Quadruple);
+    const kin::LiquidBounds b = l.scene.bounds();
+    const kin::Gravetat& g = l.g;
+    for (int tick = 0; tick < 100000; ++tick) {
+        l.scene.step();
+        for (int k = 0; k < g.ParticleCount; ++k) {
+            const bool inside = std::isfinite(g.PosX[k]) && std::isfinite(g.PosY[k]) && std::isfinite(g.PosZ[k]) &&
+                                g.PosX[k] >= b.minX && g.PosX[k] <= b.maxX && g.PosY[k] >= b.minY &&
+                                g.PosY[k] <= b.maxY && g.PosZ[k] >= b.minZ && g.PosZ[k] <= b.maxZ;
+            ASSERT_TRUE(inside) << "tick " << tick << " particle " << k << " at (" << g.PosX[k] << ", " << g.PosY[k]
+                                << ", " << g.PosZ[k] << ")";
+        }
+    }
+}
+
+}  // namespace
