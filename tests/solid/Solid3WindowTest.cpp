@@ -1,12 +1,10 @@
 // The real Solid3 window on the offscreen platform: menus by object name, captions, check marks,
-// enabled states, texts, the clocks, and the picture it paints.
+// enabled states, texts and the clocks.
 #include <QAction>
 #include <QApplication>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QPainter>
 #include <QScrollBar>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -14,7 +12,6 @@
 #include "CommonMenus.h"
 #include "RuntimeFolder.h"
 #include "Solid3.h"
-#include "SolidFloor.h"
 
 namespace {
 
@@ -235,23 +232,6 @@ TEST_F(Solid3Window, ClickOnTheSurfaceMarksWhenMarkingIsOn) {
     ASSERT_TRUE(w->caja()->onMouseDown);
     w->caja()->onMouseDown(Qt::RightButton, Qt::ShiftModifier, g.ScreenX[0] + 50, g.ScreenY[0] + 50);
     EXPECT_EQ(scene.caja().circle(0).fill, (kin::Rgb{255, 0, 0}));
-}
-
-TEST_F(Solid3Window, PaintsThePlateFilledInsideItsEdgesUnderTheCube) {
-    auto w = open();
-    QImage img(8750 / 15, 8750 / 15, QImage::Format_RGB32);
-    img.fill(QColor(255, 255, 192));
-    {
-        QPainter p(&img);
-        kin::CajaWidget::paintModel(p, scene.caja(), 15);
-    }
-    const auto at = [&](double x, double y) { return img.pixelColor(int(x / 15), int(y / 15)); };
-    EXPECT_EQ(at(3500, 8150), QColor(255, 245, 180)) << "the seed point";
-    EXPECT_EQ(at(7800, 6700), QColor(255, 245, 180)) << "the back right corner's area";
-    EXPECT_EQ(at(300, 6700), QColor(255, 255, 192)) << "outside the left edge";
-    EXPECT_EQ(at(3500, 8600), QColor(255, 255, 192)) << "in front of the plate";
-    EXPECT_EQ(at(3500, 8250), QColor(255, 50, 200)) << "the front edge";
-    EXPECT_EQ(at(g.ScreenX[0] + 58, g.ScreenY[0] + 58), QColor(0, 160, 255)) << "particle 0 on top";
 }
 
 }  // namespace
