@@ -71,6 +71,7 @@ void Solid3::buildControls() {
     lblPropietats1_ = makeLabel(s, "lblPropietats1", "", arial, true, true, kDarkBlue);
     lblPropietats2_ = makeLabel(s, "lblPropietats2", "", arial, true, true, kDarkBlue);
     lblSolid_ = makeLabel(s, "lblSolid", "L'estat sòlid", arial, false, true, kDarkBlue);
+    lblSolid_->setWordWrap(false);
     lblTempMax_ = makeLabel(s, "lblTempMax", "Temperatura màxima", sansSerif, true, false, QColor(255, 0, 0));
     lblTempMin_ = makeLabel(s, "lblTempMin", "Temperatura mínima", sansSerif, true, false, QColor(0, 0, 255));
 
@@ -149,6 +150,7 @@ void Solid3::loadScene() {
     place(lblPropietats1_, t.lblPropietats1);
     place(lblPropietats2_, t.lblPropietats2);
     place(lblSolid_, t.lblSolid);
+    lblSolid_->adjustSize();  // the title sizes itself to its text from its left and top
     place(lblTempMax_, t.lblTempMax);
     place(lblTempMin_, t.lblTempMin);
     place(txtNombreP_, t.txtNombreP);
