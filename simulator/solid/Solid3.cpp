@@ -61,7 +61,11 @@ Solid3::Solid3(SceneEnvironment& env, SolidScene& scene)
     caja()->onMouseDown = [this](Qt::MouseButton, Qt::KeyboardModifiers, float x, float y) {
         command([&] { scene_.surfaceMouseDown(x, y); });
     };
-    connect(tmrRellotge(), &QTimer::timeout, this, [this] { command([this] { scene_.SolidStep(); }); });
+    // A step changes only the picture.
+    connect(tmrRellotge(), &QTimer::timeout, this, [this] {
+        scene_.SolidStep();
+        caja()->update();
+    });
     connect(tmrPropietats(), &QTimer::timeout, this, [this] { command([this] { scene_.propertyTick(); }); });
 }
 
@@ -78,6 +82,8 @@ void Solid3::buildControls() {
     txtNombreP_ = new QLineEdit(s);
     txtNombreP_->setObjectName(QStringLiteral("txtNombreP"));
     txtNombreP_->setFont(QFont(sansSerif));
+    // Shows the count only; without focus it cannot take the menus' Ctrl shortcuts for itself.
+    txtNombreP_->setFocusPolicy(Qt::NoFocus);
 
     // Design values: the lowest temperature (100 ms) at the bottom; set before the connection, so
     // they do not count as a change.

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QTimer>
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 #include "CommonMenus.h"
@@ -201,6 +202,16 @@ TEST_F(Solid3Window, CommandsShowChecksEnabledStatesAndTexts) {
     tick(w->tmrPropietats());
     EXPECT_TRUE(p1->text().startsWith(QString::fromUtf8("Quanta més temperatura")));
     EXPECT_TRUE(p2->text().startsWith(QString::fromUtf8("A la màxima temperatura")));
+}
+
+TEST_F(Solid3Window, CtrlAAndCtrlDStepTheDiameter) {
+    auto w = open();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    QTest::keyClick(w.get(), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_FLOAT_EQ(g.Diameter, 129.28f);
+    QTest::keyClick(w.get(), Qt::Key_D, Qt::ControlModifier);
+    EXPECT_FLOAT_EQ(g.Diameter, 127.9872f);
 }
 
 TEST_F(Solid3Window, ExteriorFacesSurviveReopeningWithAnUncheckedItem) {
