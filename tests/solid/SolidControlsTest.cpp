@@ -233,17 +233,17 @@ TEST(SolidTexts, EmptyAtLoadThenThePairsAlternate) {
     EXPECT_TRUE(f.scene.propertyTextToggle());
     EXPECT_EQ(f.scene.propertyTexts().first, "");
     EXPECT_EQ(f.scene.propertyTexts().second, "");
-    const char* firsts[] = {
+    const char* const first =
         "Els sòlids tenen forma fixa i mantenen el volum constant, excepte un petit efecte de dilatació amb la "
-        "temperatura.",
-        "Quanta més temperatura tingui un sòlid, més ràpidament vibren les seves partícules.",
-        "Els sòlids tenen forma fixa i mantenen el volum constant, excepte un petit efecte de dilatació amb la "
-        "temperatura."};
-    const char* seconds[] = {
-        "Les partícules d'un sòlid es mouen vibrant al voltant de la seva posició d'equilibri, dins l'estructura.",
+        "temperatura.";
+    const char* const second =
+        "Les partícules d'un sòlid es mouen vibrant al voltant de la seva posició d'equilibri, dins l'estructura.";
+    const char* const third = "Quanta més temperatura tingui un sòlid, més ràpidament vibren les seves partícules.";
+    const char* const fourth =
         "A la màxima temperatura, fusió, es desfà l'estructura. A la mínima temperatura possible, zero absolut, "
-        "deixen de vibrar.",
-        "Les partícules d'un sòlid es mouen vibrant al voltant de la seva posició d'equilibri, dins l'estructura."};
+        "deixen de vibrar.";
+    const char* firsts[] = {first, third, first};
+    const char* seconds[] = {second, fourth, second};
     for (int k = 0; k < 3; ++k) {
         f.scene.propertyTick();
         EXPECT_EQ(f.scene.propertyTexts().first, firsts[k]) << k;
