@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPolygonF>
 
+#include "CircleSprites.h"
 #include "ScreenScale.h"
 
 namespace kin {
@@ -50,11 +51,7 @@ void CajaWidget::paintModel(QPainter& p, const CajaModel& m, double t) {
     for (int id : m.stacking()) {
         if (id < CajaModel::kCircles) {
             const CircleShape& c = m.circle(id);
-            if (!c.visible) continue;
-            p.setPen(QPen(qc(c.outline), 1.0));
-            p.setBrush(qc(c.fill));
-            // The outline lies inside the shape's box, as the shape's size says.
-            p.drawEllipse(QRectF(c.left * s + 0.5, c.top * s + 0.5, c.width * s - 1.0, c.height * s - 1.0));
+            if (c.visible) paintCircle(p, c, s);
         } else {
             const int n = id - CajaModel::kCircles;
             if (n >= m.rectCount()) continue;

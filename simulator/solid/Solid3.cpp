@@ -61,7 +61,11 @@ Solid3::Solid3(SceneEnvironment& env, SolidScene& scene)
     caja()->onMouseDown = [this](Qt::MouseButton, Qt::KeyboardModifiers, float x, float y) {
         command([&] { scene_.surfaceMouseDown(x, y); });
     };
-    connect(tmrRellotge(), &QTimer::timeout, this, [this] { command([this] { scene_.SolidStep(); }); });
+    // A step changes only the picture.
+    connect(tmrRellotge(), &QTimer::timeout, this, [this] {
+        scene_.SolidStep();
+        caja()->update();
+    });
     connect(tmrPropietats(), &QTimer::timeout, this, [this] { command([this] { scene_.propertyTick(); }); });
 }
 
@@ -71,12 +75,15 @@ void Solid3::buildControls() {
     lblPropietats1_ = makeLabel(s, "lblPropietats1", "", arial, true, true, kDarkBlue);
     lblPropietats2_ = makeLabel(s, "lblPropietats2", "", arial, true, true, kDarkBlue);
     lblSolid_ = makeLabel(s, "lblSolid", "L'estat sòlid", arial, false, true, kDarkBlue);
+    lblSolid_->setWordWrap(false);
     lblTempMax_ = makeLabel(s, "lblTempMax", "Temperatura màxima", sansSerif, true, false, QColor(255, 0, 0));
     lblTempMin_ = makeLabel(s, "lblTempMin", "Temperatura mínima", sansSerif, true, false, QColor(0, 0, 255));
 
     txtNombreP_ = new QLineEdit(s);
     txtNombreP_->setObjectName(QStringLiteral("txtNombreP"));
     txtNombreP_->setFont(QFont(sansSerif));
+    // Shows the count only; without focus it cannot take the menus' Ctrl shortcuts for itself.
+    txtNombreP_->setFocusPolicy(Qt::NoFocus);
 
     // Design values: the lowest temperature (100 ms) at the bottom; set before the connection, so
     // they do not count as a change.
@@ -149,6 +156,7 @@ void Solid3::loadScene() {
     place(lblPropietats1_, t.lblPropietats1);
     place(lblPropietats2_, t.lblPropietats2);
     place(lblSolid_, t.lblSolid);
+    lblSolid_->adjustSize();  // the title sizes itself to its text from its left and top
     place(lblTempMax_, t.lblTempMax);
     place(lblTempMin_, t.lblTempMin);
     place(txtNombreP_, t.txtNombreP);

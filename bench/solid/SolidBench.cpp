@@ -1,0 +1,72 @@
+// One solid tick with 343 particles at the hottest setting, and the frame it paints: the surface
+// `Caja` as it is on a 1920×1080 screen at 96 DPI (layout scale 1.125, 15 twips per pixel).
+#include <benchmark/benchmark.h>
+
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+
+#include "CajaWidget.h"
+#include "Random.h"
+#include "SolidScene.h"
+
+namespace {
+
+constexpr double kTwipsPerPixel = 15;
+
+struct HotSolid {
+    kin::Gravetat g;
+    kin::ClockSeededRandom random;
+    kin::SolidScene scene{g, random};
+    QImage frame;
+
+    HotSolid() {
+        g.CalibratedCount = 343;
+        g.ScreenScale = 1.125f;
+        g.ScreenRescaled = true;
+        scene.load();
+        scene.temperatureChanged(10);
+        const kin::CajaModel& caja = scene.caja();
+        frame = QImage(static_cast<int>(caja.width / kTwipsPerPixel), static_cast<int>(caja.height / kTwipsPerPixel),
+                       QImage::Format_ARGB32_Premultiplied);
+    }
+
+    void paint() {
+        const kin::CajaModel& caja = scene.caja();
+        QPainter p(&frame);
+        p.fillRect(frame.rect(), QColor(caja.background.r, caja.background.g, caja.background.b));
+        kin::CajaWidget::paintModel(p, caja, kTwipsPerPixel);
+    }
+};
+
+void BM_SolidStepAndPaint343(benchmark::State& state) {
+    HotSolid s;
+    for (auto _ : state) {
+        s.scene.SolidStep();
+        s.paint();
+        benchmark::DoNotOptimize(s.frame.constBits());
+    }
+}
+BENCHMARK(BM_SolidStepAndPaint343)->Unit(benchmark::kMicrosecond);
+
+void BM_SolidStep343(benchmark::State& state) {
+    HotSolid s;
+    for (auto _ : state) {
+        s.scene.SolidStep();
+        benchmark::DoNotOptimize(s.g.ScreenX.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_SolidStep343)->Unit(benchmark::kMicrosecond);
+
+void BM_SolidPaint343(benchmark::State& state) {
+    HotSolid s;
+    s.scene.SolidStep();
+    for (auto _ : state) {
+        s.paint();
+        benchmark::DoNotOptimize(s.frame.constBits());
+    }
+}
+BENCHMARK(BM_SolidPaint343)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,257 @@
+// The solid's controls: temperature law and clock, freeze, marking, number and diameter commands,
+// the explanatory texts.
+#include <gtest/gtest.h>
+
+#include "ParticleColours.h"
+#include "SolidFixture.h"
+
+namespace {
+
+using kin::test::SolidFixture;
+
+// One row of the clock's table: an event, then the clock, its period, the spacing factor and the
+// freeze item's caption afterwards.
+struct ClockRow {
+    const char* event;  // "load", "temp", "freeze"
+    int16_t value;      // the scroll value for "temp"
+    bool running;
+    int16_t interval;
+    float spacing;
+    const char* caption;
+};
+
+void apply(kin::SolidScene& s, const ClockRow& r) {
+    const std::string e = r.event;
+    if (e == "load") s.load();
+    if (e == "temp") s.temperatureChanged(r.value);
+    if (e == "freeze") s.freezeCommand();
+}
+
+void runClockTable(std::initializer_list<ClockRow> rows) {
+    SolidFixture f(64);
+    int k = 0;
+    for (const ClockRow& r : rows) {
+        apply(f.scene, r);
+        EXPECT_EQ(f.scene.stepClock().enabled, r.running) << "row " << k << " " << r.event << " " << r.value;
+        EXPECT_EQ(f.scene.stepClock().interval, r.interval) << "row " << k;
+        EXPECT_FLOAT_EQ(f.scene.spacingFactor(), r.spacing) << "row " << k;
+        EXPECT_EQ(f.scene.menus().freezeCaption, r.caption) << "row " << k;
+        ++k;
+    }
+}
+
+TEST(SolidClock, ArrowClicksFromTheLowestTemperature) {
+    runClockTable({
+        {"load", 0, false, 100, 1.0f, "Congelar imatge"},
+        {"temp", 99, false, 99, 1.0005f, "Congelar imatge"},
+        {"temp", 98, true, 98, 1.001f, "Congelar imatge"},
+        {"temp", 100, false, 100, 1.0f, "Congelar imatge"},
+        {"temp", 90, true, 90, 1.005f, "Congelar imatge"},
+        {"temp", 10, true, 10, 1.045f, "Congelar imatge"},
+    });
+}
+
+TEST(SolidClock, FreezeAndTemperatureChangesWhileFrozen) {
+    runClockTable({
+        {"load", 0, false, 100, 1.0f, "Congelar imatge"},
+        {"freeze", 0, true, 100, 1.0f, "Congelar Imatge"},  // at the lowest temperature it starts the clock
+        {"temp", 10, true, 10, 1.045f, "Congelar Imatge"},
+        {"freeze", 0, false, 10, 1.045f, "Descongelar Imatge"},
+        {"temp", 50, true, 50, 1.025f, "Descongelar Imatge"},  // restarts, caption unchanged
+        {"freeze", 0, false, 50, 1.025f, "Descongelar Imatge"},
+        {"freeze", 0, true, 50, 1.025f, "Congelar Imatge"},
+        {"temp", 99, false, 99, 1.0005f, "Congelar Imatge"},
+        {"load", 0, false, 100, 1.0f, "Congelar imatge"},
+    });
+}
+
+TEST(SolidClock, SetUpsNeitherStartNorStopTheClock) {
+    SolidFixture f(64);
+    f.scene.temperatureChanged(40);
+    f.scene.newPositionsCommand();
+    f.scene.increaseNumber();
+    f.scene.chooseDiameter(kin::DiameterPreset::Double);
+    f.scene.fineDecreaseDiameter();
+    EXPECT_TRUE(f.scene.stepClock().enabled);
+    f.scene.temperatureChanged(100);
+    f.scene.defaultNumber();
+    f.scene.newPositionsCommand();
+    EXPECT_FALSE(f.scene.stepClock().enabled);
+}
+
+TEST(SolidFreeze, RedrawsEveryParticleInPlaceFromItsPosition) {
+    SolidFixture f(64);
+    f.scene.temperatureChanged(10);
+    f.scene.SolidStep();
+    // A circle displaced behind the core's back is put back where its position projects.
+    f.scene.caja().circle(5).left = 0;
+    f.scene.caja().circle(40).width = 1;
+    f.scene.freezeCommand();
+    EXPECT_EQ(f.scene.caja().circle(5).left, f.g.ScreenX[5]);
+    EXPECT_EQ(f.scene.caja().circle(40).width, f.g.DrawSize[40]);
+    EXPECT_EQ(f.scene.caja().circle(40).height, f.g.DrawSize[40]);
+}
+
+TEST(SolidDiameter, FineIncreaseFromFourToOneStopsAtTheLimit) {
+    SolidFixture f(64);
+    f.scene.chooseDiameter(kin::DiameterPreset::Quadruple);
+    EXPECT_EQ(f.g.Diameter, 512);
+    EXPECT_EQ(f.g.DiameterRatio, 4);
+    f.scene.fineIncreaseDiameter();
+    EXPECT_FLOAT_EQ(f.g.Diameter, 517.12f);
+    f.scene.fineIncreaseDiameter();
+    EXPECT_FLOAT_EQ(f.g.ChosenDiameter, 517.12f);
+    EXPECT_FLOAT_EQ(f.g.Diameter, 517.12f);
+    EXPECT_EQ(f.scene.menus().diameter.checked, kin::DiameterPreset::Quadruple);
+}
+
+TEST(SolidDiameter, FineDecreaseFromHalfStopsAtTheLimit) {
+    SolidFixture f(64);
+    f.scene.chooseDiameter(kin::DiameterPreset::Half);
+    EXPECT_EQ(f.g.Diameter, 64);
+    for (float expected : {63.36f, 62.7264f, 62.099136f, 62.099136f, 62.099136f}) {
+        f.scene.fineDecreaseDiameter();
+        EXPECT_FLOAT_EQ(f.g.Diameter, expected);
+    }
+}
+
+TEST(SolidDiameter, PresetsFromTheDefaultDiameterWithOneCheckMark) {
+    const struct {
+        kin::DiameterPreset preset;
+        float diameter;
+    } cases[] = {{kin::DiameterPreset::Half, 64},
+                 {kin::DiameterPreset::OneAndHalf, 192},
+                 {kin::DiameterPreset::Double, 256},
+                 {kin::DiameterPreset::Quadruple, 512},
+                 {kin::DiameterPreset::Default, 128}};
+    SolidFixture f(64);
+    f.scene.fineIncreaseDiameter();  // presets do not build on the current diameter
+    for (const auto& c : cases) {
+        f.scene.chooseDiameter(c.preset);
+        EXPECT_EQ(f.g.Diameter, c.diameter);
+        EXPECT_EQ(f.scene.menus().diameter.checked, c.preset);
+        EXPECT_EQ(f.visibleParticles(), 64) << "rebuilt and shown again";
+        EXPECT_EQ(f.scene.caja().circle(0).width, f.g.DrawSize[0]);
+    }
+}
+
+TEST(SolidMarking, ClickTogglesTheParticleUnderThePointer) {
+    SolidFixture f(64);
+    f.scene.markingCommand();
+    EXPECT_TRUE(f.g.MarkingOn);
+    EXPECT_TRUE(f.scene.menus().markingChecked);
+    const float x = f.g.ScreenX[0] + f.g.DrawSize[0] / 2, y = f.g.ScreenY[0] + f.g.DrawSize[0] / 2;
+    f.scene.surfaceMouseDown(x, y);
+    EXPECT_EQ(f.scene.caja().circle(0).fill, kin::kMarkedColour);
+    EXPECT_EQ(f.scene.caja().circle(0).outline, kin::kMarkedColour);
+    f.scene.surfaceMouseDown(x, y);
+    EXPECT_EQ(f.scene.caja().circle(0).fill, kin::kParticleFill);
+    EXPECT_EQ(f.scene.caja().circle(0).outline, kin::kParticleOutline);
+
+    f.scene.surfaceMouseDown(1000, 8100);  // on the empty floor plate
+    for (int i = 0; i < 64; ++i) ASSERT_EQ(f.scene.caja().circle(i).fill, kin::kParticleFill) << i;
+
+    // The front particle wins where circles overlap: particle 16 lies behind particle 0.
+    f.scene.surfaceMouseDown(f.g.ScreenX[16] + 1, f.g.ScreenY[16] + f.g.DrawSize[16] - 1);
+    EXPECT_EQ(f.scene.caja().circle(0).fill, kin::kMarkedColour);
+    EXPECT_EQ(f.scene.caja().circle(16).fill, kin::kParticleFill);
+
+    f.scene.newPositionsCommand();
+    EXPECT_EQ(f.scene.caja().circle(0).fill, kin::kParticleFill) << "a set-up clears the marks";
+
+    f.scene.markingCommand();
+    EXPECT_FALSE(f.g.MarkingOn);
+    EXPECT_FALSE(f.scene.menus().markingChecked);
+    f.scene.surfaceMouseDown(x, y);
+    EXPECT_EQ(f.scene.caja().circle(0).fill, kin::kParticleFill) << "marking off: clicks change nothing";
+}
+
+TEST(SolidMarking, MarkingOnFromAnotherSceneStillWorksHere) {
+    kin::Gravetat g;
+    g.CalibratedCount = 64;
+    g.MarkingOn = true;  // left on by another scene window
+    kin::FakeRandom random;
+    kin::SolidScene scene(g, random);
+    scene.load();
+    EXPECT_TRUE(g.MarkingOn) << "the load does not clear it";
+    EXPECT_FALSE(scene.menus().markingChecked);
+    scene.surfaceMouseDown(g.ScreenX[63] + 5, g.ScreenY[63] + 5);
+    EXPECT_EQ(scene.caja().circle(63).fill, kin::kMarkedColour);
+    scene.markingCommand();
+    EXPECT_FALSE(g.MarkingOn);
+    EXPECT_FALSE(scene.menus().markingChecked);
+}
+
+TEST(SolidNumber, StepsBetweenFourAndSevenWithChecksAndEnabledStates) {
+    SolidFixture f(216);
+    const kin::ParticleNumberMenu& m = f.scene.menus().number;
+    EXPECT_TRUE(m.increaseEnabled);
+    EXPECT_TRUE(m.decreaseEnabled);
+    EXPECT_TRUE(m.checkedDefault);
+
+    f.scene.increaseNumber();
+    EXPECT_EQ(f.g.ParticleCount, 343);
+    EXPECT_EQ(f.visibleParticles(), 343);
+    EXPECT_FALSE(m.increaseEnabled);
+    EXPECT_TRUE(m.checkedIncrease);
+    EXPECT_FALSE(m.checkedDefault);
+    EXPECT_EQ(f.scene.particleCountText(), "Nombre de partícules presents: 343");
+
+    f.scene.markingCommand();
+    f.scene.surfaceMouseDown(f.g.ScreenX[0] + 5, f.g.ScreenY[0] + 5);
+    f.scene.increaseNumber();  // already 7: same count, still rebuilt
+    EXPECT_EQ(f.g.ParticleCount, 343);
+    EXPECT_FALSE(m.increaseEnabled);
+    EXPECT_TRUE(m.decreaseEnabled);
+    EXPECT_EQ(f.scene.caja().circle(0).fill, kin::kParticleFill) << "rebuilt: marks cleared";
+
+    f.scene.defaultNumber();
+    EXPECT_EQ(f.g.ParticleCount, 216);
+    EXPECT_TRUE(m.checkedDefault);
+    EXPECT_FALSE(m.checkedIncrease);
+    EXPECT_FALSE(m.increaseEnabled) << "stays disabled until Disminuir";
+    for (int i = 216; i < kin::CajaModel::kCircles; ++i) ASSERT_FALSE(f.scene.caja().circle(i).visible) << i;
+
+    f.scene.decreaseNumber();
+    f.scene.decreaseNumber();
+    EXPECT_EQ(f.g.ParticleCount, 64);
+    EXPECT_TRUE(m.increaseEnabled);
+    EXPECT_FALSE(m.decreaseEnabled);
+    EXPECT_TRUE(m.checkedDecrease);
+    f.scene.decreaseNumber();
+    EXPECT_EQ(f.g.ParticleCount, 64);
+
+    f.scene.load();
+    EXPECT_TRUE(f.scene.menus().number.increaseEnabled) << "the load starts with both enabled";
+    EXPECT_TRUE(f.scene.menus().number.decreaseEnabled);
+    EXPECT_TRUE(f.scene.menus().number.checkedDefault);
+    EXPECT_EQ(f.g.ParticleCount, 216);
+}
+
+TEST(SolidTexts, EmptyAtLoadThenThePairsAlternate) {
+    SolidFixture f(64);
+    EXPECT_TRUE(f.scene.propertyTextToggle());
+    EXPECT_EQ(f.scene.propertyTexts().first, "");
+    EXPECT_EQ(f.scene.propertyTexts().second, "");
+    const char* const first =
+        "Els sòlids tenen forma fixa i mantenen el volum constant, excepte un petit efecte de dilatació amb la "
+        "temperatura.";
+    const char* const second =
+        "Les partícules d'un sòlid es mouen vibrant al voltant de la seva posició d'equilibri, dins l'estructura.";
+    const char* const third = "Quanta més temperatura tingui un sòlid, més ràpidament vibren les seves partícules.";
+    const char* const fourth =
+        "A la màxima temperatura, fusió, es desfà l'estructura. A la mínima temperatura possible, zero absolut, "
+        "deixen de vibrar.";
+    const char* firsts[] = {first, third, first};
+    const char* seconds[] = {second, fourth, second};
+    for (int k = 0; k < 3; ++k) {
+        f.scene.propertyTick();
+        EXPECT_EQ(f.scene.propertyTexts().first, firsts[k]) << k;
+        EXPECT_EQ(f.scene.propertyTexts().second, seconds[k]) << k;
+    }
+    f.scene.load();
+    EXPECT_EQ(f.scene.propertyTexts().first, "") << "reopening empties the labels again";
+    EXPECT_TRUE(f.scene.propertyTextToggle());
+}
+
+}  // namespace

@@ -1,0 +1,44 @@
+#pragma once
+// A solid scene core on its own shared state, with a scripted random source, loaded with a
+// calibrated count.
+#include <cstdint>
+
+#include "Gravetat.h"
+#include "Random.h"
+#include "SolidLattice.h"
+#include "SolidScene.h"
+
+namespace kin::test {
+
+struct SolidFixture {
+    Gravetat g;
+    FakeRandom random;
+    SolidScene scene{g, random};
+
+    explicit SolidFixture(int16_t calibratedCount = 64) {
+        g.CalibratedCount = calibratedCount;
+        scene.load();
+    }
+
+    int visibleParticles() const {
+        int v = 0;
+        for (int i = 0; i < g.ParticleCount; ++i) v += scene.caja().circle(i).visible ? 1 : 0;
+        return v;
+    }
+
+    // The site of particle i with the current spacing factor and the last set-up's origin.
+    double siteX(int i) const {
+        const LatticeCell c = latticeCell(i, g.SideCount);
+        return c.x * double(scene.spacingFactor()) * g.Diameter + scene.latticeOrigin().x0;
+    }
+    double siteY(int i) const {
+        const LatticeCell c = latticeCell(i, g.SideCount);
+        return scene.latticeOrigin().y0 - c.y * double(scene.spacingFactor()) * g.Diameter;
+    }
+    double siteZ(int i) const {
+        const LatticeCell c = latticeCell(i, g.SideCount);
+        return c.z * double(scene.spacingFactor()) * g.Diameter + scene.latticeOrigin().z0;
+    }
+};
+
+}  // namespace kin::test

@@ -1,0 +1,185 @@
+// The vibration step: who moves, how far, in which order the random numbers are used, the
+// stacking and the exterior faces.
+#include <cmath>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "SolidFixture.h"
+
+namespace {
+
+using kin::test::SolidFixture;
+
+struct MovingCase {
+    int16_t count;
+    int moving;
+};
+
+class SolidStepMoving : public ::testing::TestWithParam<MovingCase> {};
+
+TEST_P(SolidStepMoving, OnlyTheParticlesThatCanBeSeenGetNewPositions) {
+    const MovingCase& c = GetParam();
+    SolidFixture f(c.count);
+    f.scene.temperatureChanged(10);
+    const kin::Gravetat before = f.g;
+    f.random.setSequence({0.75});
+    f.scene.SolidStep();
+    EXPECT_EQ(f.random.draws, 3 * c.moving) << "three draws per moving particle";
+
+    const int n = f.g.SideCount;
+    int moved = 0;
+    for (int i = 0; i < f.g.ParticleCount; ++i) {
+        const kin::LatticeCell cell = kin::latticeCell(i, n);
+        const bool behind = cell.z >= 2 && cell.x < n - 1 && cell.y < n - 1;
+        const bool same = f.g.PosX[i] == before.PosX[i] && f.g.PosY[i] == before.PosY[i] &&
+                          f.g.PosZ[i] == before.PosZ[i] && f.g.DrawSize[i] == before.DrawSize[i] &&
+                          f.g.ScreenX[i] == before.ScreenX[i] && f.g.ScreenY[i] == before.ScreenY[i];
+        if (behind) {
+            EXPECT_TRUE(same) << "particle " << i << " behind keeps its set-up place exactly";
+        } else {
+            EXPECT_FALSE(same) << "particle " << i << " moves";
+            ++moved;
+        }
+        const kin::CircleShape& circle = f.scene.caja().circle(i);
+        EXPECT_EQ(circle.left, f.g.ScreenX[i]);
+        EXPECT_EQ(circle.top, f.g.ScreenY[i]);
+        EXPECT_EQ(circle.width, f.g.DrawSize[i]);
+        EXPECT_TRUE(circle.visible);
+    }
+    EXPECT_EQ(moved, c.moving);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cubes, SolidStepMoving,
+                         ::testing::Values(MovingCase{64, 46}, MovingCase{125, 77}, MovingCase{216, 116},
+                                           MovingCase{343, 163}),
+                         [](const auto& info) { return "n" + std::to_string(info.param.count); });
+
+TEST(SolidStep, DrawsXThenYThenZInIndexOrder) {
+    SolidFixture f(64);
+    f.scene.temperatureChanged(10);
+    f.random.setSequence({0.1, 0.5, 0.9, 0.3, 0.6, 0.2});
+    f.scene.SolidStep();
+    const double range = (double(f.scene.spacingFactor()) - 1) * 128;
+    const struct {
+        int i;
+        double rx, ry, rz;
+    } cases[] = {{0, 0.1, 0.5, 0.9}, {1, 0.3, 0.6, 0.2}, {2, 0.1, 0.5, 0.9}};
+    for (const auto& c : cases) {
+        EXPECT_NEAR(f.g.PosX[c.i], f.siteX(c.i) - range / 2 + range * c.rx, 1e-3) << c.i;
+        EXPECT_NEAR(f.g.PosY[c.i], f.siteY(c.i) - range / 2 + range * c.ry, 1e-3) << c.i;
+        EXPECT_NEAR(f.g.PosZ[c.i], f.siteZ(c.i) - range / 2 + range * c.rz, 1e-3) << c.i;
+    }
+}
+
+TEST(SolidStep, AtRestEveryMovingParticleIsPutBackOnItsSite) {
+    SolidFixture f(64);
+    const kin::Gravetat before = f.g;
+    f.random.setSequence({0.3, 0.99});
+    f.scene.SolidStep();
+    for (int i = 0; i < 64; ++i) {
+        ASSERT_EQ(f.g.PosX[i], before.PosX[i]) << i;
+        ASSERT_EQ(f.g.PosY[i], before.PosY[i]) << i;
+        ASSERT_EQ(f.g.PosZ[i], before.PosZ[i]) << i;
+    }
+}
+
+struct RangeCase {
+    const char* name;
+    bool quadrupleDiameter;
+    bool setUpWhenHot;  // the lattice rebuilt at the hottest setting, or only heated after the load
+    double halfRange;
+};
+
+class SolidStepRange : public ::testing::TestWithParam<RangeCase> {};
+
+TEST_P(SolidStepRange, HottestSettingStaysWithinHalfTheRangeOfTheSite) {
+    const RangeCase& c = GetParam();
+    SolidFixture f(343);
+    if (c.quadrupleDiameter) f.scene.chooseDiameter(kin::DiameterPreset::Quadruple);
+    f.scene.temperatureChanged(10);
+    if (c.setUpWhenHot) f.scene.newPositionsCommand();
+    // The two ends of the generator's range first, then a pseudo-random stream.
+    f.random.setSequence({0.0, 0.0, 0.0, 0.9999999999, 0.9999999999, 0.9999999999});
+    double largest = 0;
+    for (int tick = 0; tick < 6; ++tick) {
+        if (tick == 2) f.random.setSequence({});
+        f.scene.SolidStep();
+        for (int i = 0; i < f.g.ParticleCount; ++i) {
+            if (!kin::movesInStep(kin::latticeCell(i, f.g.SideCount), f.g.SideCount)) continue;
+            for (double dev : {f.g.PosX[i] - f.siteX(i), f.g.PosY[i] - f.siteY(i), f.g.PosZ[i] - f.siteZ(i)}) {
+                ASSERT_LE(std::fabs(dev), c.halfRange + 1e-3) << "particle " << i << " tick " << tick;
+                largest = std::max(largest, std::fabs(dev));
+            }
+        }
+    }
+    EXPECT_GT(largest, c.halfRange - 1e-2) << "the ends of the range are reached";
+}
+
+INSTANTIATE_TEST_SUITE_P(Diameters, SolidStepRange,
+                         ::testing::Values(RangeCase{"default", false, true, 2.88},
+                                           RangeCase{"defaultHeatedAfterLoad", false, false, 2.88},
+                                           RangeCase{"fourToOne", true, true, 11.52}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SolidStep, RestacksInIndexOrder) {
+    SolidFixture f(64);
+    f.scene.caja().toFront(63);  // as if something had disturbed the order
+    f.scene.SolidStep();
+    const auto& order = f.scene.caja().stacking();
+    for (int k = 0; k < 64; ++k) ASSERT_EQ(order[k], 63 - k) << k;
+}
+
+struct FacesCase {
+    int16_t count;
+    int shown;
+};
+
+class SolidExteriorFaces : public ::testing::TestWithParam<FacesCase> {};
+
+TEST_P(SolidExteriorFaces, OnlyFrontTopAndRightFacesAfterTheNextTick) {
+    const FacesCase& c = GetParam();
+    SolidFixture f(c.count);
+    f.scene.exteriorFacesCommand();
+    EXPECT_TRUE(f.scene.exteriorFacesOnly());
+    EXPECT_TRUE(f.scene.menus().exteriorFacesChecked);
+    EXPECT_EQ(f.visibleParticles(), f.g.ParticleCount) << "the click redraws nothing";
+    f.scene.SolidStep();
+    EXPECT_EQ(f.visibleParticles(), c.shown);
+    const int n = f.g.SideCount;
+    for (int i = 0; i < f.g.ParticleCount; ++i)
+        ASSERT_EQ(f.scene.caja().circle(i).visible, kin::onShownFace(kin::latticeCell(i, n), n)) << i;
+
+    f.scene.newPositionsCommand();
+    EXPECT_EQ(f.visibleParticles(), f.g.ParticleCount) << "the set-up shows all, whatever the flag";
+    f.scene.SolidStep();
+    EXPECT_EQ(f.visibleParticles(), c.shown) << "the flag survives the set-up";
+
+    f.scene.exteriorFacesCommand();
+    EXPECT_FALSE(f.scene.menus().exteriorFacesChecked);
+    f.scene.SolidStep();
+    EXPECT_EQ(f.visibleParticles(), f.g.ParticleCount);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cubes, SolidExteriorFaces,
+                         ::testing::Values(FacesCase{64, 37}, FacesCase{125, 61}, FacesCase{343, 127}),
+                         [](const auto& info) { return "n" + std::to_string(info.param.count); });
+
+TEST(SolidExteriorFaces, FlagSurvivesReloadWhileTheItemStartsUnchecked) {
+    SolidFixture f(64);
+    f.scene.exteriorFacesCommand();
+    f.scene.load();  // leaving the window and coming back
+    EXPECT_TRUE(f.scene.exteriorFacesOnly());
+    EXPECT_FALSE(f.scene.menus().exteriorFacesChecked);
+    EXPECT_EQ(f.visibleParticles(), 64);
+    f.scene.SolidStep();
+    EXPECT_EQ(f.visibleParticles(), 37) << "the interior disappears as soon as the clock runs";
+    f.scene.exteriorFacesCommand();
+    EXPECT_FALSE(f.scene.exteriorFacesOnly());
+    EXPECT_FALSE(f.scene.menus().exteriorFacesChecked);
+    f.scene.exteriorFacesCommand();
+    EXPECT_TRUE(f.scene.exteriorFacesOnly());
+    EXPECT_TRUE(f.scene.menus().exteriorFacesChecked);
+}
+
+}  // namespace
