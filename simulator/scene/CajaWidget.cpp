@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPolygonF>
 
+#include "CircleSprites.h"
 #include "ScreenScale.h"
 
 namespace kin {
@@ -40,6 +41,8 @@ void CajaWidget::paintModel(QPainter& p, const CajaModel& m, double t) {
         p.setBrush(qc(region.colour));
         p.drawPolygon(poly);
     }
+    // Hundreds of small circles per frame: drawn once, then copied (painting runs on one thread).
+    static CircleSprites sprites;
     p.setBrush(Qt::NoBrush);
     for (const auto& line : m.lines()) {
         QPen pen(qc(line.colour), line.widthPixels);
@@ -51,10 +54,7 @@ void CajaWidget::paintModel(QPainter& p, const CajaModel& m, double t) {
         if (id < CajaModel::kCircles) {
             const CircleShape& c = m.circle(id);
             if (!c.visible) continue;
-            p.setPen(QPen(qc(c.outline), 1.0));
-            p.setBrush(qc(c.fill));
-            // The outline lies inside the shape's box, as the shape's size says.
-            p.drawEllipse(QRectF(c.left * s + 0.5, c.top * s + 0.5, c.width * s - 1.0, c.height * s - 1.0));
+            sprites.draw(p, c, c.left * s, c.top * s, c.width * s, c.height * s);
         } else {
             const int n = id - CajaModel::kCircles;
             if (n >= m.rectCount()) continue;
