@@ -33,7 +33,7 @@ void CircleSprites::draw(QPainter& p, const CircleShape& c, double left, double 
         drawCircleShape(p, c, left, top, width, height);
         return;
     }
-    // Device pixels in quarters: the whole pixels place the copy, the quarters choose the sprite.
+    // Device pixels in eighths: the whole pixels place the copy, the eighths choose the sprite.
     const double qx = std::round((left + t.dx()) * dpr * kSteps), qy = std::round((top + t.dy()) * dpr * kSteps);
     const double ix = std::floor(qx / kSteps), iy = std::floor(qy / kSteps);
     const Key key{rgbKey(c.fill),

@@ -1,7 +1,7 @@
 #pragma once
 // Ready-drawn circle shapes for painting many small antialiased circles fast: each circle is drawn
-// once per fill, outline, size and sub-pixel offset (all in device pixels, sizes and offsets to a
-// quarter pixel) and then copied into place, which costs a small fraction of drawing it again.
+// once per fill, outline, size and sub-pixel offset (all in device pixels, sizes and offsets to an
+// eighth of a pixel) and then copied into place, which costs a small fraction of drawing it again.
 #include <cstdint>
 #include <unordered_map>
 
@@ -20,8 +20,8 @@ public:
     void draw(QPainter& p, const CircleShape& c, double left, double top, double width, double height);
 
 private:
-    static constexpr int kSteps = 4;  // quarter pixels
-    static constexpr std::size_t kMaxSprites = 4096;
+    static constexpr int kSteps = 8;  // eighths of a pixel
+    static constexpr std::size_t kMaxSprites = 32768;
 
     struct Key {
         std::uint32_t fill, outline;

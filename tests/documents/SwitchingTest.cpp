@@ -5,14 +5,12 @@
 
 #include "DocumentCommands.h"
 #include "DocumentTestSupport.h"
-#include "GasEM3.h"
+#include "SceneCores.h"
 #include "GasScene.h"
 #include "HelpWindow.h"
 #include "RuntimeFolder.h"
-#include "Liquid3.h"
 #include "LiquidScene.h"
 #include "SceneDirector.h"
-#include "Solid3.h"
 #include "SolidScene.h"
 
 namespace {
@@ -121,16 +119,12 @@ TEST(Switching, TheProgramsOwnSceneWindows) {
     rt.write(" .07\r\n 250\r\n");
     TestEnvironment te;
     te.g.ScreenScale = 1;
-    kin::SolidScene solid;
-    kin::LiquidScene liquid;
-    kin::GasScene gas;
+    kin::SceneCores scenes(te.g, te.clock, te.random);
     FakeDocumentServices services;
     QTemporaryDir pupil;
     kin::HelpWindows help;
     kin::SceneDirector director(te.g, te.clock, te.random, nullptr);
-    director.setFactory(SceneKind::Solid, [&](kin::SceneEnvironment& env) { return new kin::Solid3(env, solid); });
-    director.setFactory(SceneKind::Liquid, [&](kin::SceneEnvironment& env) { return new kin::Liquid3(env, liquid); });
-    director.setFactory(SceneKind::Gas, [&](kin::SceneEnvironment& env) { return new kin::GasEM3(env, gas); });
+    kin::registerSceneWindows(director, scenes);
     director.afterLoad = [&](kin::SceneWindow& w) {
         kin::connectDocumentCommands(w, services, help, director.environment(), pupil.path());
     };

@@ -1,0 +1,17 @@
+#include "SceneCores.h"
+
+#include "GasEM3.h"
+#include "Liquid3.h"
+#include "Solid3.h"
+
+namespace kin {
+
+SceneCores::SceneCores(Gravetat& g, Clock& /*clock*/, Random& random) : solid(g, random), liquid(g, random), gas() {}
+
+void registerSceneWindows(SceneDirector& director, SceneCores& cores) {
+    director.setFactory(SceneKind::Solid, [&cores](SceneEnvironment& env) { return new Solid3(env, cores.solid); });
+    director.setFactory(SceneKind::Liquid, [&cores](SceneEnvironment& env) { return new Liquid3(env, cores.liquid); });
+    director.setFactory(SceneKind::Gas, [&cores](SceneEnvironment& env) { return new GasEM3(env, cores.gas); });
+}
+
+}  // namespace kin

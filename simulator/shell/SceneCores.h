@@ -1,0 +1,23 @@
+#pragma once
+// The three scene cores, which live as long as the program so that their window-level values
+// survive switching, and the factories that make each scene's window over its core.
+#include "GasScene.h"
+#include "Gravetat.h"
+#include "LiquidScene.h"
+#include "Random.h"
+#include "SceneDirector.h"
+#include "SolidScene.h"
+
+namespace kin {
+
+struct SceneCores {
+    SceneCores(Gravetat& g, Clock& clock, Random& random);
+    SolidScene solid;
+    LiquidScene liquid;
+    GasScene gas;
+};
+
+// Registers the window factories of the three scenes with the director.
+void registerSceneWindows(SceneDirector& director, SceneCores& cores);
+
+}  // namespace kin
