@@ -20,34 +20,72 @@ struct BallArrays {
     float* velZ;
 };
 
-// Squared centre distance, in double.
-inline double squaredDistance(const BallArrays& b, int i, int k) {
+// Centre distance in diameters, each step stored as single like the stored values it comes from.
+inline float distanceRatio(const BallArrays& b, int i, int k, float diameter) {
     const double dy = double(b.posY[i]) - b.posY[k];
     const double dx = double(b.posX[i]) - b.posX[k];
     const double dz = double(b.posZ[i]) - b.posZ[k];
-    return dy * dy + dx * dx + dz * dz;
-}
-
-// Centre distance in diameters from the squared distance, each step stored as single like the
-// stored values it comes from.
-inline float ratioOfSquared(double squared, float diameter) {
-    const float dist = single(std::sqrt(squared));
+    const float dist = single(std::sqrt(dy * dy + dx * dx + dz * dz));
     return single(double(dist) / diameter);
 }
 
-inline float distanceRatio(const BallArrays& b, int i, int k, float diameter) {
-    return ratioOfSquared(squaredDistance(b, i, k), diameter);
+// Visits, in ascending order, every ball i in [from, to) whose squared centre distance to ball k may
+// be below `squared`; visit(i) takes the exact distance and returns whether it moved ball k. The
+// float pre-test skips only balls that are certainly farther: its roundings stay below 1e-6 of the
+// squared distance, well inside the 1e-5 margin. Most pairs of a box of balls are far apart, so
+// this spares them the square root and the division; blocks of sixteen let the compiler test several
+// balls at once.
+template <class Visit>
+inline void forEachNear(const BallArrays& b, int k, int from, int to, double squared, Visit&& visit) {
+    constexpr int kBlock = 16;
+    const float limit = single(squared * 1.00001);
+    const float* const x = b.posX;
+    const float* const y = b.posY;
+    const float* const z = b.posZ;
+    float kx = x[k], ky = y[k], kz = z[k];
+    int i = from;
+    while (i < to) {
+        const int n = to - i < kBlock ? to - i : kBlock;
+        float d2[kBlock];
+        if (n == kBlock) {
+            int near = 0;
+            for (int t = 0; t < kBlock; ++t) {
+                const float dx = x[i + t] - kx, dy = y[i + t] - ky, dz = z[i + t] - kz;
+                d2[t] = dx * dx + dy * dy + dz * dz;
+                near += d2[t] <= limit ? 1 : 0;
+            }
+            if (near == 0) {
+                i += kBlock;
+                continue;
+            }
+        } else {
+            for (int t = 0; t < n; ++t) {
+                const float dx = x[i + t] - kx, dy = y[i + t] - ky, dz = z[i + t] - kz;
+                d2[t] = dx * dx + dy * dy + dz * dz;
+            }
+        }
+        int next = i + n;
+        for (int t = 0; t < n; ++t) {
+            if (d2[t] > limit) continue;
+            if (visit(i + t)) {
+                // Ball k moved: the rest of the block is measured again from its new place.
+                kx = x[k];
+                ky = y[k];
+                kz = z[k];
+                next = i + t + 1;
+                break;
+            }
+        }
+        i = next;
+    }
 }
 
-// Squared distances beyond these bounds give r > 1 and r >= 1 for certain, so the square root can be
-// skipped without changing which pairs touch. sqrt, the single stores and the division are all
-// monotone and D * D is exact in double, so squared >= D * D gives r >= 1 exactly; for r > 1 a margin
-// of 1e-4 covers the three roundings (each below 1e-7).
-inline double beyondTouching(float diameter) {
+// Squared centre distance below which r <= 1 may hold: r > 1 for certain beyond 1.0001 diameters,
+// the margin covering the roundings of the square root, of dist and of r (each below 1e-7).
+inline double touchingLimit(float diameter) {
     const double d = double(diameter) * 1.0001;
     return d * d;
 }
-inline double touchingOrBeyond(float diameter) { return double(diameter) * diameter; }
 
 // Moves k along the line of centres to one diameter from i (r is the current distance ratio).
 inline void placeOneDiameterAway(const BallArrays& b, int i, int k, float r) {
@@ -63,21 +101,18 @@ inline void exchangeVelocity(float* vel, int i, int k) {
 }
 
 inline void pairContacts(const BallArrays& b, int k, int count, float diameter) {
-    const double far = beyondTouching(diameter);
-    for (int i = k + 1; i < count; ++i) {
-        const double squared = squaredDistance(b, i, k);
-        if (squared > far) continue;
-        const float r = ratioOfSquared(squared, diameter);
-        if (r > 0.0f && r <= 1.0f) {
-            // Axis by axis, each exchange followed by the move along that axis.
-            exchangeVelocity(b.velX, i, k);
-            b.posX[k] = single(b.posX[i] - (double(b.posX[i]) - b.posX[k]) / r);
-            exchangeVelocity(b.velY, i, k);
-            b.posY[k] = single(b.posY[i] - (double(b.posY[i]) - b.posY[k]) / r);
-            exchangeVelocity(b.velZ, i, k);
-            b.posZ[k] = single(b.posZ[i] - (double(b.posZ[i]) - b.posZ[k]) / r);
-        }
-    }
+    forEachNear(b, k, k + 1, count, touchingLimit(diameter), [&](int i) {
+        const float r = distanceRatio(b, i, k, diameter);
+        if (!(r > 0.0f && r <= 1.0f)) return false;
+        // Axis by axis, each exchange followed by the move along that axis.
+        exchangeVelocity(b.velX, i, k);
+        b.posX[k] = single(b.posX[i] - (double(b.posX[i]) - b.posX[k]) / r);
+        exchangeVelocity(b.velY, i, k);
+        b.posY[k] = single(b.posY[i] - (double(b.posY[i]) - b.posY[k]) / r);
+        exchangeVelocity(b.velZ, i, k);
+        b.posZ[k] = single(b.posZ[i] - (double(b.posZ[i]) - b.posZ[k]) / r);
+        return true;
+    });
 }
 
 }  // namespace kin

@@ -58,14 +58,17 @@ void LiquidScene::drawCircle(int k) {
 void LiquidScene::removeOverlaps(int k) {
     Gravetat& g = g_;
     const BallArrays b{g.PosX.data(), g.PosY.data(), g.PosZ.data(), g.VelX.data(), g.VelY.data(), g.VelZ.data()};
-    const double touching = touchingOrBeyond(g.Diameter);
-    for (int j = 0; j < g.ParticleCount; ++j) {
-        if (j == k) continue;
-        const double squared = squaredDistance(b, j, k);
-        if (squared >= touching) continue;  // r >= 1 for certain
-        const float r = ratioOfSquared(squared, g.Diameter);
-        if (r > 0.0f && r < 1.0f) placeOneDiameterAway(b, j, k, r);
-    }
+    const float d = g.Diameter;
+    auto separate = [&](int j) {
+        const float r = distanceRatio(b, j, k, d);
+        if (!(r > 0.0f && r < 1.0f)) return false;
+        placeOneDiameterAway(b, j, k, r);
+        return true;
+    };
+    // r < 1 needs a squared distance below D * D.
+    const double overlapping = double(d) * d;
+    forEachNear(b, k, 0, k, overlapping, separate);
+    forEachNear(b, k, k + 1, g.ParticleCount, overlapping, separate);
 }
 
 void LiquidScene::step() {

@@ -41,6 +41,8 @@ void CajaWidget::paintModel(QPainter& p, const CajaModel& m, double t) {
         p.setBrush(qc(region.colour));
         p.drawPolygon(poly);
     }
+    // Hundreds of small circles per frame: drawn once, then copied (painting runs on one thread).
+    static CircleSprites sprites;
     p.setBrush(Qt::NoBrush);
     for (const auto& line : m.lines()) {
         QPen pen(qc(line.colour), line.widthPixels);
@@ -51,7 +53,8 @@ void CajaWidget::paintModel(QPainter& p, const CajaModel& m, double t) {
     for (int id : m.stacking()) {
         if (id < CajaModel::kCircles) {
             const CircleShape& c = m.circle(id);
-            if (c.visible) paintCircle(p, c, s);
+            if (!c.visible) continue;
+            sprites.draw(p, c, c.left * s, c.top * s, c.width * s, c.height * s);
         } else {
             const int n = id - CajaModel::kCircles;
             if (n >= m.rectCount()) continue;

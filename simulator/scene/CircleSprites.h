@@ -1,14 +1,44 @@
 #pragma once
-// Painting some hundred small antialiased circles a frame is dominated by stroking their outlines.
-// A circle of the same size, colours and sub-pixel offset always gives the same pixels, so each is
-// rendered once into a small image and copied from then on (sizes and offsets in 1/16 pixel).
-#include <QPainter>
+// Ready-drawn circle shapes for painting many small antialiased circles fast: each circle is drawn
+// once per fill, outline, size and sub-pixel offset (all in device pixels, sizes and offsets to a
+// quarter pixel) and then copied into place, which costs a small fraction of drawing it again.
+#include <cstdint>
+#include <unordered_map>
+
+#include <QImage>
 
 #include "CajaModel.h"
 
+class QPainter;
+
 namespace kin {
 
-// Paints circle c with its outline inside its box, at s pixels per twip.
-void paintCircle(QPainter& p, const CircleShape& c, double s);
+class CircleSprites {
+public:
+    // Draws the circle shape at (left, top, width, height) in the painter's logical pixels.
+    // Falls back to drawing it directly when the painter rotates or scales.
+    void draw(QPainter& p, const CircleShape& c, double left, double top, double width, double height);
+
+private:
+    static constexpr int kSteps = 4;  // quarter pixels
+    static constexpr std::size_t kMaxSprites = 4096;
+
+    struct Key {
+        std::uint32_t fill, outline;
+        std::int32_t width, height;  // quarter device pixels
+        std::int32_t offsetX, offsetY;
+        std::int32_t dprQuarters;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const;
+    };
+    const QImage& sprite(const CircleShape& c, const Key& key, double dpr);
+
+    std::unordered_map<Key, QImage, KeyHash> sprites_;
+};
+
+// Draws one circle shape directly: fill and a one-pixel outline inside its box.
+void drawCircleShape(QPainter& p, const CircleShape& c, double left, double top, double width, double height);
 
 }  // namespace kin

@@ -1,0 +1,124 @@
+// The workbook of the gas table, read back as a spreadsheet program reads it.
+#include "ChartWorkbook.h"
+
+#include <map>
+
+#include <QXmlStreamReader>
+#include <gtest/gtest.h>
+
+#include "DocumentTestSupport.h"
+
+namespace {
+
+using namespace kin::test;
+
+struct Cell {
+    QString type;   // "s" for a shared string, empty for a number
+    QString value;  // the number, or the string itself
+};
+
+QStringList sharedStrings(const QByteArray& xml) {
+    QStringList out;
+    QXmlStreamReader r(xml);
+    while (r.readNextStartElement() || !r.atEnd()) {
+        if (r.isStartElement() && r.name() == u"t") out << r.readElementText();
+    }
+    return out;
+}
+
+std::map<QString, Cell> sheetCells(const std::vector<ZipEntry>& book) {
+    const QStringList strings = sharedStrings(zipEntry(book, "xl/sharedStrings.xml").value_or(QByteArray()));
+    std::map<QString, Cell> cells;
+    QXmlStreamReader r(zipEntry(book, "xl/worksheets/sheet1.xml").value_or(QByteArray()));
+    QString ref, type;
+    while (!r.atEnd()) {
+        r.readNext();
+        if (!r.isStartElement()) continue;
+        if (r.name() == u"c") {
+            ref = r.attributes().value("r").toString();
+            type = r.attributes().value("t").toString();
+        } else if (r.name() == u"v") {
+            const QString v = r.readElementText();
+            cells[ref] = {type, type == "s" ? strings.value(v.toInt()) : v};
+        }
+    }
+    return cells;
+}
+
+QStringList sheetNames(const QByteArray& workbookXml) {
+    QStringList names;
+    QXmlStreamReader r(workbookXml);
+    while (!r.atEnd()) {
+        r.readNext();
+        if (r.isStartElement() && r.name() == u"sheet") names << r.attributes().value("name").toString();
+    }
+    return names;
+}
+
+TEST(ChartWorkbook, PressureTemperatureTableWithThreeRows) {
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath("t.xlsx");
+    const std::string table = "Dades Pressió-Temperatura a Volum constant\r\n"
+                              "Diàmetre:  .5   Partícules:  216\r\n"
+                              "  Volum (cm3):  2690\r\n"
+                              "  P (Pa)  \tT (K)\r\n"
+                              " 8400\t 300\r\n 11200\t 400\r\n 14000\t 500\r\n";
+    ASSERT_TRUE(kin::writeChartWorkbook(path, table, kin::ChartKind::PressureTemperature));
+
+    const auto book = readZip(path);
+    EXPECT_EQ(sheetNames(zipEntry(book, "xl/workbook.xml").value_or(QByteArray())), QStringList{"Hoja1"});
+    const auto cells = sheetCells(book);
+    const std::map<QString, Cell> expected{
+        {"A1", {"s", "Dades Pressió-Temperatura a Volum constant"}},
+        {"A2", {"s", "Diàmetre:  .5   Partícules:  216"}},
+        {"A3", {"s", "  Volum (cm3):  2690"}},
+        {"A4", {"s", "  P (Pa)  "}},
+        {"B4", {"s", "T (K)"}},
+        {"A5", {"", "8400"}}, {"B5", {"", "300"}},
+        {"A6", {"", "11200"}}, {"B6", {"", "400"}},
+        {"A7", {"", "14000"}}, {"B7", {"", "500"}},
+    };
+    ASSERT_EQ(cells.size(), expected.size());
+    for (const auto& [ref, cell] : expected) {
+        ASSERT_TRUE(cells.count(ref)) << ref.toStdString();
+        EXPECT_EQ(cells.at(ref).type, cell.type) << ref.toStdString();
+        EXPECT_EQ(cells.at(ref).value, cell.value) << ref.toStdString();
+    }
+
+    const QByteArray chart = zipEntry(book, "xl/charts/chart1.xml").value_or(QByteArray());
+    ASSERT_FALSE(chart.isEmpty()) << "the workbook has its chart";
+    EXPECT_TRUE(chart.contains("<c:scatterChart>"));
+    EXPECT_TRUE(chart.contains("Hoja1!$B$5:$B$7")) << "temperature along the horizontal axis";
+    EXPECT_TRUE(chart.contains("Hoja1!$A$5:$A$7")) << "pressure up the vertical axis";
+    EXPECT_TRUE(chart.contains("Temperatura (K)"));
+    EXPECT_TRUE(chart.contains("Pressió (Pa)"));
+}
+
+TEST(ChartWorkbook, CellsSplitAtTabsAndNumbersReadInAnyForm) {
+    const auto rows = kin::tableCells("X\tY\tVx\tVy\r\n .5\t-3\t 1.6E+07\t\r\n");
+    ASSERT_EQ(rows.size(), 2u);
+    ASSERT_EQ(rows[0].size(), 4u);
+    EXPECT_FALSE(rows[0][2].isNumber);
+    EXPECT_EQ(rows[0][2].text, "Vx");
+    ASSERT_EQ(rows[1].size(), 4u);
+    EXPECT_TRUE(rows[1][0].isNumber);
+    EXPECT_DOUBLE_EQ(rows[1][0].number, 0.5);
+    EXPECT_DOUBLE_EQ(rows[1][1].number, -3);
+    EXPECT_DOUBLE_EQ(rows[1][2].number, 1.6e7);
+    EXPECT_FALSE(rows[1][3].isNumber);
+    EXPECT_TRUE(kin::tableCells("").empty());
+}
+
+TEST(ChartWorkbook, PressureVolumeChartAndAnUnwritablePlace) {
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath("v.xlsx");
+    const std::string table = "Taula de Pressió-Volum a Temperatura constant\r\nDiàmetre:  1   Num. partícules:  64\r\n"
+                              "  Temp(K):  100\r\n  P(Pa) \t V(cm3)\r\n 8400\t 2690\r\n";
+    ASSERT_TRUE(kin::writeChartWorkbook(path, table, kin::ChartKind::PressureVolume));
+    const QByteArray chart = zipEntry(readZip(path), "xl/charts/chart1.xml").value_or(QByteArray());
+    EXPECT_TRUE(chart.contains("Volum (cm3)"));
+    EXPECT_FALSE(kin::writeChartWorkbook(QDir(dir.path()).filePath("no/such/folder/v.xlsx"), table,
+                                         kin::ChartKind::PressureVolume));
+}
+
+}  // namespace
