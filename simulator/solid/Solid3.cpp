@@ -93,6 +93,8 @@ void Solid3::buildControls() {
     VScrollTemp_->setSingleStep(1);
     VScrollTemp_->setPageStep(10);
     VScrollTemp_->setValue(SolidScene::kTempMax);
+    // A change counts when the thumb is released, not at every position it passes while dragged.
+    VScrollTemp_->setTracking(false);
     connect(VScrollTemp_, &QScrollBar::valueChanged, this,
             [this](int v) { command([&] { scene_.temperatureChanged(static_cast<int16_t>(v)); }); });
 
