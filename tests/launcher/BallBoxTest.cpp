@@ -24,6 +24,7 @@ struct WallCase {
     float posAfter1, velAfter1;
     float posAfter2, velAfter2;
 };
+void PrintTo(const WallCase& c, std::ostream* os) { *os << c.what; }
 
 class Walls : public ::testing::TestWithParam<WallCase> {};
 
@@ -75,6 +76,7 @@ struct DirectionCase {
     double theta1, theta2, permutation;
     float vx, vy, vz;
 };
+void PrintTo(const DirectionCase& c, std::ostream* os) { *os << "r " << c.theta1 << ", " << c.theta2 << ", " << c.permutation; }
 
 class Directions : public ::testing::TestWithParam<DirectionCase> {};
 
@@ -101,6 +103,7 @@ struct ProjectionCase {
     float z;
     float left, top, size;
 };
+void PrintTo(const ProjectionCase& c, std::ostream* os) { *os << "z " << c.z; }
 
 class Projection : public ::testing::TestWithParam<ProjectionCase> {};
 

@@ -36,6 +36,7 @@ struct CheckCase {
     double elapsed;
     bool passes;
 };
+void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.elapsed << " s"; }
 
 class TrialCheck : public CalibrationTest, public ::testing::WithParamInterface<CheckCase> {};
 

@@ -13,6 +13,7 @@ struct ScaleCase {
     const char* sobre;
     const char* recom;
 };
+void PrintTo(const ScaleCase& c, std::ostream* os) { *os << c.widthTwips << " twips"; }
 
 class ScreenScaleLayout : public ::testing::TestWithParam<ScaleCase> {};
 
