@@ -5,8 +5,8 @@
 #include <QMenuBar>
 
 #include "CalibrationFile.h"
-#include "Resources.h"
 #include "Maximise.h"
+#include "Resources.h"
 #include "Twips.h"
 
 namespace kin::launcher {
