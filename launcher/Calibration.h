@@ -33,6 +33,8 @@ public:
     // One tick of the benchmark timer: the trial check when ten ticks are done, then one motion
     // step. True in the tick that ends the benchmark (the file has then been written).
     bool tick();
+    // Moves every ball of the trial once and updates its shape (what a tick times).
+    void motionStep();
 
     int16_t trialCount() const { return trialCount_; }
     int passedTrials() const { return passedTrials_; }
@@ -45,7 +47,6 @@ public:
 private:
     void setUp();
     bool trialPasses() const;
-    void motionStep();
     void showShape(int i);
 
     CajaModel& caja_;

@@ -25,6 +25,9 @@ void QtLauncherServices::showMessage(const QString& title, const QString& text) 
 }
 
 void QtLauncherServices::setPointer(Pointer pointer) {
+    // Every move over the subtitle asks for the custom pointer again; keep the one in place.
+    if (pointer == current_) return;
+    current_ = pointer;
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
     switch (pointer) {
         case Pointer::Arrow: break;

@@ -34,6 +34,7 @@ public:
 
 private:
     QCursor custom_;
+    Pointer current_ = Pointer::Arrow;
 };
 
 }  // namespace kin::launcher

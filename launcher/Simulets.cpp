@@ -5,8 +5,8 @@
 #include <QMenuBar>
 
 #include "CalibrationFile.h"
-#include "Resources.h"
 #include "Maximise.h"
+#include "Resources.h"
 #include "Twips.h"
 
 namespace kin::launcher {
@@ -29,6 +29,7 @@ QWidget* makeBar(QWidget* parent, const char* name) {
     pal.setColor(QPalette::Window, kBlue);
     bar->setPalette(pal);
     bar->setAutoFillBackground(true);
+    bar->setAttribute(Qt::WA_TransparentForMouseEvents);  // a shape: the pointer is over the window
     return bar;
 }
 

@@ -1,0 +1,92 @@
+// What a calibration trial times with 400 balls: the motion step, the painting of one frame of
+// the unseen balls, and the whole tick as the window does it (motion, then a synchronous repaint
+// of the drawing surface). Also the title window's animation step with its 100 balls.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QWindow>
+
+#include "BackgroundAnimation.h"
+#include "CajaWidget.h"
+#include "Calibration.h"
+
+namespace {
+
+// A calibration that has passed every trial up to 400 balls.
+struct FullCalibration {
+    kin::CajaModel caja;
+    kin::FakeClock clock;
+    kin::FakeRandom random;
+    kin::launcher::Calibration core{caja, clock, random, [](int16_t) { return true; }};
+    FullCalibration() {
+        core.load();
+        while (core.trialCount() < 400) core.tick();
+    }
+};
+
+void BM_CalibrationMotionStep400(benchmark::State& state) {
+    FullCalibration c;
+    for (auto _ : state) {
+        c.core.motionStep();
+        benchmark::ClobberMemory();
+    }
+    state.counters["pairs"] = 400.0 * 399 / 2;
+}
+BENCHMARK(BM_CalibrationMotionStep400)->Unit(benchmark::kMicrosecond);
+
+void BM_CalibrationFramePaint400(benchmark::State& state) {
+    FullCalibration c;
+    const double t = 15;  // 96 dots per inch
+    QImage frame(static_cast<int>(c.caja.width / t), static_cast<int>(c.caja.height / t), QImage::Format_RGB32);
+    for (auto _ : state) {
+        frame.fill(QColor(192, 255, 255));
+        QPainter p(&frame);
+        kin::CajaWidget::paintModel(p, c.caja, t);
+        p.end();
+        benchmark::DoNotOptimize(frame.constBits());
+    }
+}
+BENCHMARK(BM_CalibrationFramePaint400)->Unit(benchmark::kMicrosecond);
+
+void BM_CalibrationTickWithRepaint400(benchmark::State& state) {
+    FullCalibration c;
+    QWidget window;
+    kin::CajaWidget caja(c.caja, &window);
+    window.resize(1920, 1080);
+    window.show();
+    // Painting starts once the platform has exposed the window.
+    for (int n = 0; n < 100 && !window.windowHandle()->isExposed(); ++n) QApplication::processEvents(QEventLoop::AllEvents, 10);
+    if (!window.windowHandle()->isExposed()) state.SkipWithError("the window was never exposed");
+    for (auto _ : state) {
+        c.core.motionStep();
+        caja.repaint();
+    }
+}
+BENCHMARK(BM_CalibrationTickWithRepaint400)->Unit(benchmark::kMicrosecond);
+
+void BM_BackgroundAnimationStep(benchmark::State& state) {
+    kin::CajaModel caja;
+    kin::FakeRandom random;
+    kin::launcher::BackgroundAnimation anim(caja, random);
+    anim.load(kin::launcher::titleLayoutAtLoad({1.0f, false}));
+    for (auto _ : state) {
+        anim.step();
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_BackgroundAnimationStep)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+// The window benchmark needs an application; the offscreen platform serves when there is no display.
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,53 @@
+// The calibration window: its captions, the growing row of squares, and its end.
+#include "OptimBoles.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "Fonts.h"
+#include "RuntimeFolder.h"
+
+namespace {
+
+using kin::launcher::OptimBoles;
+
+QApplication& app() {
+    static int argc = 1;
+    static char arg0[] = "test";
+    static char* argv[] = {arg0, nullptr};
+    static QApplication* a = new QApplication(argc, argv);
+    return *a;
+}
+
+TEST(OptimBoles, TheRowOfSquaresGrowsWithEachPassedTrialUntilTheWindowHandsOver) {
+    app();
+    kin::test::RuntimeFolder runtime;
+    kin::FakeClock clock;
+    kin::FakeRandom random;
+    int finished = 0;
+    OptimBoles window(clock, random, [&] { ++finished; });
+    window.load();
+    EXPECT_EQ(window.windowTitle(), "Partilab");
+    auto* optim = window.findChild<QLabel*>("lblOptim");
+    auto* punts = window.findChild<QLabel*>("lblPunts");
+    ASSERT_TRUE(optim && punts);
+    EXPECT_EQ(optim->text(), QString::fromUtf8("Optimitzant el nombre de partícules  "));
+    EXPECT_EQ(punts->text(), QString(QChar(0x25A0)));
+    EXPECT_EQ(QFontInfo(punts->font()).family(), kin::filledSquareFamily());
+    EXPECT_EQ(punts->x(), optim->x() + optim->width()) << "the row follows the caption";
+    EXPECT_EQ(window.findChild<QTimer*>("tmrRelloOptim")->interval(), 50);
+
+    // The clock stands still, so every trial passes, one per ten ticks.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.core().passedTrials() >= 2; }, 10000));
+    clock.advance(1.0);  // the trial under way is too slow
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished == 1; }, 10000));
+    const int passed = window.core().passedTrials();
+    EXPECT_EQ(punts->text(), QString(passed + 1, QChar(0x25A0)));
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(window.findChild<QTimer*>("tmrRelloOptim")->isActive());
+    EXPECT_EQ(runtime.read(), " .07\r\n " + std::to_string(50 + 10 * passed) + "\r\n");
+}
+
+}  // namespace

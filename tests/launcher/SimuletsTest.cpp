@@ -1,0 +1,179 @@
+// The title window: picture pages, hover borders, starting the simulator and leaving, with the
+// desktop replaced by a recording fake.
+#include "Simulets.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "CalibrationFile.h"
+#include "FakeLauncherServices.h"
+#include "RuntimeFolder.h"
+
+namespace {
+
+using kin::launcher::Pointer;
+using kin::launcher::Simulets;
+
+QApplication& app() {
+    static int argc = 1;
+    static char arg0[] = "test";
+    static char* argv[] = {arg0, nullptr};
+    static QApplication* a = new QApplication(argc, argv);
+    return *a;
+}
+
+// First base of the fixtures, so the application exists before their widgets.
+struct WithApplication {
+    WithApplication() { app(); }
+};
+
+void moveOver(QWidget* w) {
+    const QPointF local(w->width() / 2.0, w->height() / 2.0);
+    QMouseEvent e(QEvent::MouseMove, local, w->mapToGlobal(local), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+class SimuletsTest : public WithApplication, public ::testing::Test {
+protected:
+    template <typename T>
+    T* child(const char* name) {
+        T* w = window.findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    void trigger(const char* action) { child<QAction>(action)->trigger(); }
+    QTimer* clock() { return child<QTimer>("tmrRellotge"); }
+
+    kin::test::RuntimeFolder runtime;
+    QTemporaryDir folder;
+    kin::FakeRandom random;
+    kin::test::FakeLauncherServices services;
+    Simulets window{random, services, folder.path()};
+};
+
+TEST_F(SimuletsTest, ChoosingAPictureReplacesTheOtherAndTancarClosesIt) {
+    window.load({1.0f, false});
+    auto* picSobre = child<QWidget>("picSobre");
+    auto* cmdSobre = child<QPushButton>("cmdSobre");
+    auto* picRecom = child<QWidget>("picRecom");
+    auto* cmdRecom = child<QPushButton>("cmdRecom");
+    const auto shown = [&] {
+        return std::vector<bool>{picSobre->isVisible(), cmdSobre->isVisible(), picRecom->isVisible(), cmdRecom->isVisible()};
+    };
+    EXPECT_EQ(shown(), (std::vector<bool>{false, false, false, false}));
+    trigger("FinRecom");
+    EXPECT_EQ(shown(), (std::vector<bool>{false, false, true, true}));
+    trigger("mnuAutor");
+    EXPECT_EQ(shown(), (std::vector<bool>{true, true, false, false}));
+    trigger("FinRecom");
+    EXPECT_EQ(shown(), (std::vector<bool>{false, false, true, true}));
+    QTest::mouseClick(cmdRecom, Qt::LeftButton);
+    EXPECT_EQ(shown(), (std::vector<bool>{false, false, false, false}));
+    trigger("mnuAutor");
+    QTest::mouseClick(cmdSobre, Qt::LeftButton);
+    EXPECT_EQ(shown(), (std::vector<bool>{false, false, false, false}));
+    EXPECT_GT(cmdSobre->geometry().top(), picSobre->geometry().top());
+    EXPECT_TRUE(picSobre->geometry().contains(cmdSobre->geometry())) << "the button lies on its page";
+}
+
+TEST_F(SimuletsTest, MenusAndCaptionsAreThoseOfTheDesign) {
+    window.load({1.0f, false});
+    EXPECT_EQ(window.windowTitle(), "Partilab");
+    EXPECT_EQ(child<QMenu>("mnuOpcions")->title(), "&Opcions");
+    EXPECT_EQ(child<QAction>("OpcionsMinim")->text(), "Minimitzar");
+    EXPECT_EQ(child<QAction>("OpcionsSortir")->text(), "Sortir");
+    EXPECT_EQ(child<QAction>("SimuletP")->text(), "Kinetra");
+    EXPECT_EQ(child<QAction>("FinRecom")->text(), QString::fromUtf8("Recomanacions d'ús"));
+    EXPECT_EQ(child<QAction>("mnuAutor")->text(), "Sobre aquest treball....");
+    EXPECT_EQ(child<QLabel>("lblSubtitol")->text(), "Kinetra");
+    EXPECT_EQ(child<QLabel>("lblFi")->text(), "Fi ");
+    EXPECT_EQ(child<QLabel>("lblTitol(0)")->text(), "Model basat en la teoria cineticomolecular");
+    EXPECT_TRUE(clock()->isActive());
+    EXPECT_EQ(clock()->interval(), 50);
+}
+
+TEST_F(SimuletsTest, TheSubtitleTakesABorderAndTheCustomPointerUntilThePointerLeavesIt) {
+    window.load({1.0f, false});
+    auto* subtitle = child<QLabel>("lblSubtitol");
+    auto* fi = child<QLabel>("lblFi");
+    EXPECT_EQ(subtitle->frameShape(), QFrame::NoFrame);
+    moveOver(subtitle);
+    EXPECT_EQ(subtitle->frameShape(), QFrame::Box);
+    EXPECT_EQ(services.pointers, std::vector<Pointer>{Pointer::Custom});
+    moveOver(fi);
+    EXPECT_EQ(subtitle->frameShape(), QFrame::NoFrame);
+    EXPECT_EQ(fi->frameShape(), QFrame::Box);
+    moveOver(window.centralWidget());
+    EXPECT_EQ(fi->frameShape(), QFrame::NoFrame);
+}
+
+TEST_F(SimuletsTest, StartingFreezesTheBallsUntilThePointerPassesOverCaja) {
+    window.load({1.0f, false});
+    QTest::mouseClick(child<QLabel>("lblSubtitol"), Qt::LeftButton);
+    ASSERT_EQ(services.started.size(), 1u);
+    EXPECT_EQ(services.started[0].first, folder.path() + "/Arxius_simulets/Kinetra3");
+    EXPECT_EQ(services.started[0].second, folder.path());
+    EXPECT_EQ(services.pointers, (std::vector<Pointer>{Pointer::Hourglass, Pointer::Arrow}));
+    EXPECT_TRUE(services.messages.empty());
+    EXPECT_FALSE(clock()->isActive());
+    moveOver(window.centralWidget());
+    EXPECT_FALSE(clock()->isActive()) << "only Caja restarts the animation";
+    moveOver(child<QWidget>("Caja"));
+    EXPECT_TRUE(clock()->isActive());
+}
+
+TEST_F(SimuletsTest, AProgramThatCannotStartIsReportedWithTheSystemsDescription) {
+    window.load({1.0f, false});
+    services.startError = QStringLiteral("No such file or directory");
+    trigger("SimuletP");
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].first, "Partilab");
+    EXPECT_EQ(services.messages[0].second, "No such file or directory");
+    EXPECT_EQ(services.pointers, (std::vector<Pointer>{Pointer::Hourglass, Pointer::Arrow}));
+    EXPECT_FALSE(clock()->isActive());
+    EXPECT_EQ(services.quits, 0);
+    trigger("FinRecom");
+    EXPECT_TRUE(child<QWidget>("picRecom")->isVisible()) << "the launcher stays usable";
+}
+
+TEST_F(SimuletsTest, LeavingDeletesTheCalibrationFileAndEndsTheLauncher) {
+    window.load({1.0f, false});
+    ASSERT_TRUE(kin::writeLauncherCalibration(250));
+    QTest::mouseClick(child<QLabel>("lblFi"), Qt::LeftButton);
+    EXPECT_FALSE(runtime.read().has_value());
+    EXPECT_EQ(services.quits, 1);
+    trigger("OpcionsSortir");  // with the file already gone
+    EXPECT_EQ(services.quits, 2);
+}
+
+TEST_F(SimuletsTest, SmallScreensShowTheSmallerPicturesAndAMissingPictureLeavesAPlainPage) {
+    ASSERT_TRUE(QDir(folder.path()).mkpath("Arxius_simulets"));
+    QImage picture(300, 450, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(folder.filePath("Arxius_simulets/SobreAquestTreball800.jpg")));
+    window.load(kin::chooseScreenScale(13999));
+    auto* picSobre = window.findChild<kin::launcher::PictureBox*>("picSobre");
+    auto* picRecom = window.findChild<kin::launcher::PictureBox*>("picRecom");
+    ASSERT_TRUE(picSobre && picRecom);
+    EXPECT_EQ(picSobre->picture().size(), QSize(300, 450));
+    EXPECT_TRUE(picRecom->picture().isNull()) << "Recomana800.jpg is missing";
+    trigger("mnuAutor");
+    const QImage sobre = picSobre->grab().toImage();
+    const QColor drawn = sobre.pixelColor(sobre.width() / 4, sobre.height() / 4);
+    EXPECT_GT(drawn.red(), 200);
+    EXPECT_LT(drawn.green(), 60);
+    trigger("FinRecom");
+    const QImage recom = picRecom->grab().toImage();
+    EXPECT_EQ(recom.pixelColor(recom.width() / 2, recom.height() / 2), picRecom->palette().color(QPalette::Window));
+    const double t = 1440.0 / picSobre->logicalDpiX();
+    EXPECT_NEAR(picSobre->width(), 6015 * 0.78125 / t, 1);
+    EXPECT_NEAR(child<QLabel>("lblFi")->x(), 2000 * 0.78125 / t, 1);
+    EXPECT_NEAR(child<QWidget>("Caja")->width(), 3400 * 0.78125 / t, 1);
+}
+
+}  // namespace
