@@ -16,12 +16,13 @@ namespace kin {
 class CircleSprites {
 public:
     // Draws the circle shape at (left, top, width, height) in the painter's logical pixels.
-    // Falls back to drawing it directly when the painter rotates or scales.
+    // Falls back to drawing it directly when the painter rotates or scales, or the circle is large.
     void draw(QPainter& p, const CircleShape& c, double left, double top, double width, double height);
 
 private:
-    static constexpr int kSteps = 4;  // quarter pixels
-    static constexpr std::size_t kMaxSprites = 4096;
+    static constexpr int kSteps = 4;                          // quarter pixels
+    static constexpr double kLargest = 96;                    // device pixels; larger ones are drawn
+    static constexpr std::size_t kMaxBytes = 32 * 1024 * 1024;  // then the cache starts again
 
     struct Key {
         std::uint32_t fill, outline;
@@ -36,6 +37,7 @@ private:
     const QImage& sprite(const CircleShape& c, const Key& key, double dpr);
 
     std::unordered_map<Key, QImage, KeyHash> sprites_;
+    std::size_t bytes_ = 0;
 };
 
 // Draws one circle shape directly: fill and a one-pixel outline inside its box.
