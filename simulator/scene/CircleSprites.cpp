@@ -29,7 +29,8 @@ std::size_t CircleSprites::KeyHash::operator()(const Key& k) const {
 void CircleSprites::draw(QPainter& p, const CircleShape& c, double left, double top, double width, double height) {
     const QTransform t = p.worldTransform();
     const double dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
-    if (t.type() > QTransform::TxTranslate || !(width > 0 && height > 0 && width < 1024 && height < 1024)) {
+    const bool small = width > 0 && height > 0 && width * dpr <= kLargest && height * dpr <= kLargest;
+    if (t.type() > QTransform::TxTranslate || !small) {
         drawCircleShape(p, c, left, top, width, height);
         return;
     }
@@ -52,7 +53,10 @@ void CircleSprites::draw(QPainter& p, const CircleShape& c, double left, double 
 const QImage& CircleSprites::sprite(const CircleShape& c, const Key& key, double dpr) {
     auto it = sprites_.find(key);
     if (it != sprites_.end()) return it->second;
-    if (sprites_.size() >= kMaxSprites) sprites_.clear();
+    if (bytes_ >= kMaxBytes) {
+        sprites_.clear();
+        bytes_ = 0;
+    }
     const int sw = (key.offsetX + key.width) / kSteps + 2, sh = (key.offsetY + key.height) / kSteps + 2;
     QImage img(sw, sh, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
@@ -63,6 +67,7 @@ const QImage& CircleSprites::sprite(const CircleShape& c, const Key& key, double
         const double q = 1.0 / (kSteps * dpr);
         drawCircleShape(sp, c, key.offsetX * q, key.offsetY * q, key.width * q, key.height * q);
     }
+    bytes_ += static_cast<std::size_t>(img.sizeInBytes());
     return sprites_.emplace(key, std::move(img)).first->second;
 }
 

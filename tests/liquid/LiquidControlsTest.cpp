@@ -33,6 +33,26 @@ TEST(LiquidControls, LoadPutsTheControlsInTheirDesignState) {
     EXPECT_FALSE(l.scene.texts.toggle());
 }
 
+TEST(LiquidControls, RescaleScalesTheSurfaceButNotTheParticles) {
+    kin::Gravetat g;
+    g.CalibratedCount = 216;
+    g.ScreenScale = 1.125f;
+    g.ScreenRescaled = true;
+    kin::FakeRandom random;
+    kin::LiquidScene scene(g, random);
+    scene.load();
+    EXPECT_EQ(g.DefaultSide, 7875);
+    EXPECT_EQ(g.MinSide, 1350);
+    EXPECT_FLOAT_EQ(g.Margin, 11.25f);
+    EXPECT_FLOAT_EQ(g.SurfaceWidth, 9843.75f);
+    EXPECT_EQ(scene.caja.width, g.SurfaceWidth);
+    EXPECT_EQ(scene.caja.left, 405);
+    EXPECT_EQ(scene.caja.top, 864);
+    EXPECT_EQ(g.Diameter, 128);
+    EXPECT_EQ(g.BoxWidth, 768) << "the box follows the particles";
+    EXPECT_FLOAT_EQ(scene.BoxLeft, (9843.75f - 768 - 288) / 2);
+}
+
 TEST(LiquidControls, FreezeRedrawsInPlaceOnly) {
     LoadedLiquid l;
     l.scene.step();

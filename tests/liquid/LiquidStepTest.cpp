@@ -184,23 +184,41 @@ TEST(LiquidStep, DistancePreTestsChangeNoResult) {
     }
 }
 
+// Whether every particle ended the tick inside the current bounds, at finite coordinates.
+::testing::AssertionResult allInside(const LoadedLiquid& l, int tick) {
+    const kin::LiquidBounds b = l.scene.bounds();
+    const kin::Gravetat& g = l.g;
+    for (int k = 0; k < g.ParticleCount; ++k) {
+        const bool inside = std::isfinite(g.PosX[k]) && std::isfinite(g.PosY[k]) && std::isfinite(g.PosZ[k]) &&
+                            g.PosX[k] >= b.minX && g.PosX[k] <= b.maxX && g.PosY[k] >= b.minY &&
+                            g.PosY[k] <= b.maxY && g.PosZ[k] >= b.minZ && g.PosZ[k] <= b.maxZ;
+        if (!inside)
+            return ::testing::AssertionFailure() << "tick " << tick << " particle " << k << " at (" << g.PosX[k]
+                                                 << ", " << g.PosY[k] << ", " << g.PosZ[k] << ")";
+    }
+    return ::testing::AssertionSuccess();
+}
+
 // No tick, however many, leaves a particle above the surface, outside its x and z bounds or at a
 // position that is not a number.
 TEST(LiquidStep, LongHottestRunKeepsEveryParticleInside) {
     LoadedLiquid l(343);
     l.scene.temperatureChanged(kin::LiquidScene::kTempScrollMin);
     l.scene.diameterPreset(kin::DiameterPreset::Quadruple);
-    const kin::LiquidBounds b = l.scene.bounds();
-    const kin::Gravetat& g = l.g;
     for (int tick = 0; tick < 100000; ++tick) {
         l.scene.step();
-        for (int k = 0; k < g.ParticleCount; ++k) {
-            const bool inside = std::isfinite(g.PosX[k]) && std::isfinite(g.PosY[k]) && std::isfinite(g.PosZ[k]) &&
-                                g.PosX[k] >= b.minX && g.PosX[k] <= b.maxX && g.PosY[k] >= b.minY &&
-                                g.PosY[k] <= b.maxY && g.PosZ[k] >= b.minZ && g.PosZ[k] <= b.maxZ;
-            ASSERT_TRUE(inside) << "tick " << tick << " particle " << k << " at (" << g.PosX[k] << ", " << g.PosY[k]
-                                << ", " << g.PosZ[k] << ")";
-        }
+        ASSERT_TRUE(allInside(l, tick));
+    }
+}
+
+// The box shrinks and grows under the particles; the tick after each change brings them back.
+TEST(LiquidStep, TemperatureSwingsKeepEveryParticleInside) {
+    LoadedLiquid l(343);
+    l.scene.diameterPreset(kin::DiameterPreset::Quadruple);
+    for (int tick = 0; tick < 20000; ++tick) {
+        if (tick % 500 == 0) l.scene.temperatureChanged(tick % 1000 == 0 ? 10 : 100);
+        l.scene.step();
+        ASSERT_TRUE(allInside(l, tick));
     }
 }
 
