@@ -33,8 +33,8 @@ inline float distanceRatio(const BallArrays& b, int i, int k, float diameter) {
 // be below `squared`; visit(i) takes the exact distance and returns whether it moved ball k. The
 // float pre-test skips only balls that are certainly farther: its roundings stay below 1e-6 of the
 // squared distance, well inside the 1e-5 margin. Most pairs of a box of balls are far apart, so
-// this spares them the square root and the division; blocks of sixteen let the compiler test several
-// balls at once.
+// this spares them the square root and the division. A full block has a fixed trip count, which
+// lets the compiler test its sixteen balls with vector instructions.
 template <class Visit>
 inline void forEachNear(const BallArrays& b, int k, int from, int to, double squared, Visit&& visit) {
     constexpr int kBlock = 16;
@@ -66,7 +66,7 @@ inline void forEachNear(const BallArrays& b, int k, int from, int to, double squ
         }
         int next = i + n;
         for (int t = 0; t < n; ++t) {
-            if (d2[t] > limit) continue;
+            if (!(d2[t] <= limit)) continue;
             if (visit(i + t)) {
                 // Ball k moved: the rest of the block is measured again from its new place.
                 kx = x[k];
