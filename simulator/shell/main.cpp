@@ -27,7 +27,7 @@ int main(int argc, char* argv[]) {
     // The scene cores live as long as the program, so their window-level values survive switching.
     kin::SolidScene solid;
     kin::LiquidScene liquid;
-    kin::GasScene gas;
+    kin::GasScene gas(g, clock, random);
 
     kin::SceneDirector director(g, clock, random, std::make_unique<kin::SingleInstanceGuard>());
     director.setFactory(kin::SceneKind::Solid, [&](kin::SceneEnvironment& env) { return new kin::Solid3(env, solid); });
