@@ -1,5 +1,7 @@
 #include "GasEM3.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
@@ -52,7 +54,8 @@ void GasEM3::buildControls() {
         switch (c.kind) {
             case GasCtlKind::Label: {
                 auto* label = new QLabel(surface());
-                label->setWordWrap(true);
+                // The title stays on one line; the other captions wrap inside their boxes.
+                label->setWordWrap(i != static_cast<int>(GasCtl::Label1));
                 label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
                 w = label;
                 break;
@@ -153,6 +156,9 @@ void GasEM3::loadScene() {
     placeControls();
     shownRevision_ = scene_.revision - 1;  // copy everything once
     showScene();
+    // The title grows to the right where its font is wider than its designed box.
+    QWidget* title = widgets_[static_cast<int>(GasCtl::Label1)];
+    title->resize(std::max(title->width(), title->sizeHint().width()), title->height());
     tmrPropietats()->start(scene_.ui.tmrPropietatsInterval);
 }
 
