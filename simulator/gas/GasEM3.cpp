@@ -160,6 +160,8 @@ void GasEM3::loadScene() {
     QWidget* title = widgets_[static_cast<int>(GasCtl::Label1)];
     title->resize(std::max(title->width(), title->sizeHint().width()), title->height());
     tmrPropietats()->start(scene_.ui.tmrPropietatsInterval);
+    // Start with the focus on a bar, not in a text box, so that Ctrl+A and Ctrl+D reach the menu.
+    vScrollTemp_->setFocus();
 }
 
 void GasEM3::placeControls() {

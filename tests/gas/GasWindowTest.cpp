@@ -14,6 +14,7 @@
 #include "Marking.h"
 #include "NumberText.h"
 #include "ParticleColours.h"
+#include "Rounding.h"
 #include "RuntimeFolder.h"
 
 namespace kin::test {
@@ -96,6 +97,12 @@ TEST_F(GasWindowTest, MenusControlsAndATable) {
     EXPECT_EQ(window.caja()->width(), qRound(8770 / window.twipsPerPixel()));
     EXPECT_TRUE(window.tmrRellotge()->isActive());
     EXPECT_EQ(window.tmrRellotge()->interval(), 100);
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_FLOAT_EQ(g.Diameter, single(128 * 1.01)) << "Ctrl+A is (+)";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::ControlModifier);
+    EXPECT_FLOAT_EQ(g.Diameter, single(single(128 * 1.01) * 0.99)) << "Ctrl+D is (-)";
 
     // The first period ends at the first tick 10 s after the load.
     clock.advance(10);
