@@ -64,7 +64,6 @@ void GasEM3::buildControls() {
             case GasCtlKind::TableBox: {
                 auto* box = new QTextEdit(surface());
                 box->setAcceptRichText(false);
-                box->setLineWrapMode(QTextEdit::NoWrap);
                 box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
                 w = box;
                 break;
