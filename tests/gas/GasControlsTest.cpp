@@ -34,7 +34,8 @@ TEST_P(GasTemperatureTest, BarSetsTheTickAndTheTemperature) {
 
 INSTANTIATE_TEST_SUITE_P(Bar, GasTemperatureTest,
                          ::testing::Values(TemperatureCase{10, 10, " 1000"}, TemperatureCase{100, 100, " 100"},
-                                           TemperatureCase{73, 73, " 370"}, TemperatureCase{5, 10, " 1000"}));
+                                           TemperatureCase{73, 73, " 370"}, TemperatureCase{5, 10, " 1000"}),
+                         [](const auto& info) { return "Value" + std::to_string(info.param.value); });
 
 TEST_F(GasControlsTest, SmallestVolume) {
     load();

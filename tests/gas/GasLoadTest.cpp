@@ -57,7 +57,8 @@ TEST_P(GasLoadScale, GeometryBarAndSurface) {
 INSTANTIATE_TEST_SUITE_P(Scales, GasLoadScale,
                          ::testing::Values(ScaleCase{1.0f, 7000, 1200, 10, 1200, 7000, 360, 768},
                                            ScaleCase{1.125f, 7875, 1350, 11.25f, 1350, 7875, 405, 864},
-                                           ScaleCase{0.78125f, 5468.75f, 937.5f, 7.8125f, 938, 5469, 281.25, 600}));
+                                           ScaleCase{0.78125f, 5468.75f, 937.5f, 7.8125f, 938, 5469, 281.25, 600}),
+                         [](const auto& info) { return "Scale" + std::to_string(static_cast<int>(info.param.scale * 100000)); });
 
 class GasLoadTest : public GasFixture {};
 
