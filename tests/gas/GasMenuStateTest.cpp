@@ -1,5 +1,7 @@
 // The menu and control states of the tables, through every transition, column by column.
 #include <functional>
+#include <random>
+#include <set>
 
 #include "GasFixture.h"
 
@@ -84,6 +86,77 @@ TEST_F(GasMenuStateTest, RestartingATableReplacesItsText) {
     scene.StartPVTable();  // from the current state: 7000 twips again, 100 K, 2800 Pa
     EXPECT_EQ(scene.TableText, fresh);
     EXPECT_TRUE(scene.RowTaken);
+}
+
+}  // namespace
+}  // namespace kin::test
+
+namespace kin::test {
+namespace {
+
+// Any order of the pupil's actions, repeated, while frozen, during a table and at the limits of
+// the bars, keeps the menus in one of their states and the table well formed.
+TEST_F(GasMenuStateTest, RandomSequencesOfCommandsKeepTheStates) {
+    std::mt19937 pick(2024);
+    const int barValues[] = {-100, 0, 1, 9, 10, 11, 55, 99, 100, 101, 937, 1200, 1201, 3000, 6999, 7000, 7001, 40000};
+    const std::function<void(GasMenuStateTest&)> commands[] = {
+        [](auto& f) { f.scene.StartPVTable(); },
+        [](auto& f) { f.scene.StartPTTable(); },
+        [](auto& f) { f.scene.ClearTable(); },
+        [](auto& f) { f.scene.AccionsCongelar(); },
+        [](auto& f) { f.scene.AccionsMarcar(); },
+        [](auto& f) { f.scene.AccionsNovesPos(); },
+        [](auto& f) { f.scene.chooseDiameter(DiameterPreset::Half); },
+        [](auto& f) { f.scene.chooseDiameter(DiameterPreset::Double); },
+        [](auto& f) { f.scene.chooseDiameter(DiameterPreset::Default); },
+        [](auto& f) { for (int i = 0; i < 40; ++i) f.scene.EinesDiamAfAu(); },
+        [](auto& f) { f.scene.EinesDiamAfDi(); },
+        [](auto& f) { f.scene.EinesNombrePAug(); },
+        [](auto& f) { f.scene.EinesNombrePDis(); },
+        [](auto& f) { f.scene.EinesNombrePPre(); },
+        [](auto& f) { f.scene.NextPropertyText(); },
+        [](auto& f) { f.scene.SurfaceClicked(f.g.ScreenX[0] + 1, f.g.ScreenY[0] + 1); },
+        [](auto& f) { f.clock.advance(10); f.scene.GasStep(); },
+        [](auto& f) { f.clock.advance(3); f.scene.GasStep(); },
+        [](auto& f) { f.load(); },
+    };
+    std::set<const MenuState*> visited;
+    load();
+    for (int n = 0; n < 3000; ++n) {
+        const auto c = pick() % (std::size(commands) + 2);
+        if (c < std::size(commands)) commands[c](*this);
+        else if (c == std::size(commands)) scene.temperatureBarChanged(barValues[pick() % std::size(barValues)]);
+        else scene.volumeBarChanged(barValues[pick() % std::size(barValues)]);
+
+        MenuState s = state();
+        s.tableShown = false;
+        const MenuState* allowed = nullptr;
+        for (const MenuState* candidate : {&kLoaded, &kMeasured, &kPVTable, &kPTTable}) {
+            MenuState m = *candidate;
+            m.tableShown = false;
+            if (m == s) allowed = candidate;
+        }
+        ASSERT_NE(allowed, nullptr) << "after command " << n << ": " << s;
+        visited.insert(allowed);
+        EXPECT_EQ(scene.PVTableOn, allowed == &kPVTable);
+        EXPECT_EQ(scene.PTTableOn, allowed == &kPTTable);
+        const std::string& box = text(GasCtl::txtDades);
+        ASSERT_TRUE(box.empty() || box == scene.TableText) << n;
+        ASSERT_TRUE(scene.TableText.empty() || scene.TableText.size() >= 2);
+        if (!scene.TableText.empty()) {
+            ASSERT_EQ(scene.TableText.substr(scene.TableText.size() - 2), "\r\n");
+        }
+        ASSERT_EQ(scene.TableText.find("NaN"), std::string::npos);
+        ASSERT_EQ(scene.TableText.find("Inf"), std::string::npos);
+        ASSERT_EQ(text(GasCtl::txtPres).find("NaN"), std::string::npos);
+        ASSERT_EQ(text(GasCtl::txtPres).find("Inf"), std::string::npos);
+        ASSERT_GE(scene.ui.HScrollVolum.value, 1200);
+        ASSERT_LE(scene.ui.HScrollVolum.value, 7000);
+        ASSERT_GE(scene.ui.VScrollTemp.value, 10);
+        ASSERT_LE(scene.ui.VScrollTemp.value, 100);
+        for (int k = 0; k < g.ParticleCount; ++k) ASSERT_TRUE(std::isfinite(g.PosX[k]) && std::isfinite(g.VelX[k]));
+    }
+    EXPECT_EQ(visited.size(), 4u) << "the sequence went through every state";
 }
 
 }  // namespace
