@@ -2,11 +2,28 @@
 // circles) painted into a full-HD image, as the window paints it after every tick.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
 #include <QImage>
 #include <QPainter>
 
 #include "CajaWidget.h"
 #include "GasScene.h"
+
+namespace {
+std::atomic<long> allocations{0};
+}  // namespace
+
+// Counts every allocation, so the tick's benchmark can report how many a tick makes (none).
+void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -25,11 +42,14 @@ struct GasAt343 {
 
 void BM_GasStep343(benchmark::State& state) {
     GasAt343 gas;
+    const long before = allocations;
     for (auto _ : state) {
         gas.scene.GasStep();
         benchmark::DoNotOptimize(gas.g.PosX.data());
         benchmark::ClobberMemory();
     }
+    state.counters["allocs_per_tick"] =
+        benchmark::Counter(double(allocations - before), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_GasStep343)->Unit(benchmark::kMicrosecond);
 
