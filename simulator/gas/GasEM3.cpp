@@ -1,18 +1,246 @@
 #include "GasEM3.h"
 
+#include <algorithm>
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScrollBar>
+#include <QTextEdit>
+
+#include "CommonMenus.h"
+
 namespace kin {
 
+namespace {
+
+constexpr DiameterPreset kGasPresets[] = {DiameterPreset::Default, DiameterPreset::Half, DiameterPreset::OneAndHalf,
+                                          DiameterPreset::Double};
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+QFont controlFont(double points) {
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPointSizeF(points);
+    return f;
+}
+
+}  // namespace
+
 GasEM3::GasEM3(SceneEnvironment& env, GasScene& scene)
-    : SceneWindow(SceneKind::Gas, env, scene.caja, Rgb{192,255,255}), scene_(scene) {
+    : SceneWindow(SceneKind::Gas, env, scene.caja, Rgb{192, 255, 255}), scene_(scene) {
     setObjectName(QStringLiteral("GasEM3"));
+    buildControls();
+    buildMenus();
+    caja()->onMouseDown = [this](Qt::MouseButton, Qt::KeyboardModifiers, float x, float y) {
+        scene_.SurfaceClicked(x, y);
+        showScene();
+        caja()->update();
+    };
+    connect(tmrRellotge(), &QTimer::timeout, this, [this] { onTick(); });
+    connect(tmrPropietats(), &QTimer::timeout, this, [this] {
+        scene_.NextPropertyText();
+        showScene();
+    });
+}
+
+void GasEM3::buildControls() {
+    // Labels first, so that the text boxes and bars lie above them where they meet.
+    const GasControls design;
+    for (int i = 0; i < kGasCtlCount; ++i) {
+        const GasControl& c = design.controls[i];
+        QWidget* w = nullptr;
+        switch (c.kind) {
+            case GasCtlKind::Label: {
+                auto* label = new QLabel(surface());
+                // The title stays on one line; the other captions wrap inside their boxes.
+                label->setWordWrap(i != static_cast<int>(GasCtl::Label1));
+                label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+                w = label;
+                break;
+            }
+            case GasCtlKind::LineBox: w = new QLineEdit(surface()); break;
+            case GasCtlKind::TableBox: {
+                auto* box = new QTextEdit(surface());
+                box->setAcceptRichText(false);
+                box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+                w = box;
+                break;
+            }
+            case GasCtlKind::HorizontalBar: w = hScrollVolum_ = new QScrollBar(Qt::Horizontal, surface()); break;
+            case GasCtlKind::VerticalBar: w = vScrollTemp_ = new QScrollBar(Qt::Vertical, surface()); break;
+        }
+        w->setObjectName(QString::fromLatin1(c.name));
+        widgets_[i] = w;
+    }
+    for (int i = 0; i < kGasCtlCount; ++i) {
+        if (design.controls[i].kind != GasCtlKind::Label) widgets_[i]->raise();
+    }
+
+    // The bars report a change when the pupil lets go of the thumb, or at an arrow or track click.
+    vScrollTemp_->setTracking(false);
+    vScrollTemp_->setSingleStep(1);
+    vScrollTemp_->setPageStep(1);
+    hScrollVolum_->setTracking(false);
+    hScrollVolum_->setSingleStep(60);
+    hScrollVolum_->setPageStep(100);
+    connect(vScrollTemp_, &QScrollBar::valueChanged, this, [this](int v) {
+        scene_.temperatureBarChanged(v);
+        showScene();
+    });
+    connect(hScrollVolum_, &QScrollBar::valueChanged, this, [this](int v) {
+        scene_.volumeBarChanged(v);
+        showScene();
+    });
+}
+
+QAction* GasEM3::command(QMenu* menu, const char* objectName, const char* caption, void (GasScene::*handler)()) {
+    QAction* a = addItem(menu, objectName, caption);
+    connect(a, &QAction::triggered, this, [this, handler] {
+        (scene_.*handler)();
+        showScene();
+        caja()->update();
+    });
+    return a;
+}
+
+void GasEM3::buildMenus() {
+    addFileMenu(*this, SceneKind::Gas);
+    arxiuExcelPV_ = findAction(*this, "ArxiuExcelPV");
+    arxiuExcelPT_ = findAction(*this, "ArxiuExcelPT");
+
+    QMenu* accions = addMenu(*this, "mnuAccions", "A&ccions");
+    command(accions, "AccionsNovesPos", "Assignar Noves posicions", &GasScene::AccionsNovesPos);
+    accionsCongelar_ = command(accions, "AccionsCongelar", "Congelar imatge", &GasScene::AccionsCongelar);
+    accionsMarcar_ = command(accions, "AccionsMarcar", "Marcar/Desmarcar partícules", &GasScene::AccionsMarcar);
+    accionsMarcar_->setCheckable(true);
+
+    mnuEines_ = addMenu(*this, "mnuEines", "&Eines");
+    QMenu* nombre = addSubmenu(mnuEines_, "EinesNombreP", "Nombre de partícules");
+    nombrePre_ = command(nombre, "EinesNombrePPre", "Predeterminat", &GasScene::EinesNombrePPre);
+    nombreAug_ = command(nombre, "EinesNombrePAug", "Augmentar", &GasScene::EinesNombrePAug);
+    nombreDis_ = command(nombre, "EinesNombrePDis", "Disminuir", &GasScene::EinesNombrePDis);
+    QMenu* diam = addSubmenu(mnuEines_, "EinesDiam", "Diàmetre");
+    const char* presetNames[] = {"EinesDiamPre", "EinesDiam05", "EinesDiam15", "EinesDiam2"};
+    const char* presetCaptions[] = {"Predeterminat", "1:2", "1,5:1", "2:1"};
+    for (int i = 0; i < 4; ++i) {
+        QAction* a = addItem(diam, presetNames[i], presetCaptions[i]);
+        const DiameterPreset p = kGasPresets[i];
+        connect(a, &QAction::triggered, this, [this, p] {
+            scene_.chooseDiameter(p);
+            showScene();
+            caja()->update();
+        });
+        diamPresets_[i] = a;
+    }
+    QMenu* afinar = addSubmenu(diam, "EinesDiamAf", "Afinar");
+    command(afinar, "EinesDiamAfAu", "(+)", &GasScene::EinesDiamAfAu)->setShortcut(QKeySequence(QStringLiteral("Ctrl+A")));
+    command(afinar, "EinesDiamAfDi", "(-)", &GasScene::EinesDiamAfDi)->setShortcut(QKeySequence(QStringLiteral("Ctrl+D")));
+    for (QAction* a : {nombrePre_, nombreAug_, nombreDis_}) a->setCheckable(true);
+    for (QAction* a : diamPresets_) a->setCheckable(true);
+    einesTempsP_ = addSubmenu(mnuEines_, "EinesTempsP", "Temps per mesurar pressions");
+
+    QMenu* dades = addMenu(*this, "mnuDades", "&Dades");
+    dadesPV_ = command(dades, "DadesPV", "Taula P,V a T constant", &GasScene::StartPVTable);
+    dadesPT_ = command(dades, "DadesPT", "Taula P,T a V constant", &GasScene::StartPTTable);
+    dadesEsborrar_ = command(dades, "DadesEsborrar", "Esborrar taula", &GasScene::ClearTable);
+
+    addWindowMenu(*this, SceneKind::Gas);
+    addHelpCommand(*this);
 }
 
 void GasEM3::loadScene() {
-    scene_.caja.background = Rgb{192,255,255};
-    scene_.caja.left = 360;
-    scene_.caja.top = 768;
-    scene_.caja.width = 8770;
-    scene_.caja.height = 8770;
+    scene_.GasLoad();
+    placeControls();
+    shownRevision_ = scene_.revision - 1;  // copy everything once
+    showScene();
+    // The title grows to the right where its font is wider than its designed box.
+    QWidget* title = widgets_[static_cast<int>(GasCtl::Label1)];
+    title->resize(std::max(title->width(), title->sizeHint().width()), title->height());
+    tmrPropietats()->start(scene_.ui.tmrPropietatsInterval);
+    // Start with the focus on a bar, not in a text box, so that Ctrl+A and Ctrl+D reach the menu.
+    vScrollTemp_->setFocus();
+}
+
+void GasEM3::placeControls() {
+    QFont windowFont = font();
+    windowFont.setPointSizeF(scene_.ui.windowFontSize);
+    setFont(windowFont);
+    for (int i = 0; i < kGasCtlCount; ++i) {
+        const GasControl& c = scene_.ui.controls[i];
+        placeTwips(widgets_[i], c.left, c.top, c.width, c.height);
+        if (c.fontSize > 0) widgets_[i]->setFont(controlFont(c.fontSize));
+    }
+}
+
+void GasEM3::showScene() {
+    if (shownRevision_ == scene_.revision) return;
+    shownRevision_ = scene_.revision;
+    const GasControls& ui = scene_.ui;
+
+    for (int i = 0; i < kGasCtlCount; ++i) {
+        const GasControl& c = ui.controls[i];
+        QWidget* w = widgets_[i];
+        w->setEnabled(c.enabled);
+        if (c.kind == GasCtlKind::TableBox) continue;
+        // A box is written only when the scene changed its text, so the pupil's typing stays otherwise.
+        if (shownTexts_[i] == c.text) continue;
+        shownTexts_[i] = c.text;
+        if (auto* label = qobject_cast<QLabel*>(w)) label->setText(qs(c.text));
+        else if (auto* line = qobject_cast<QLineEdit*>(w)) line->setText(qs(c.text));
+    }
+    if (shownDadesWrites_ != ui.txtDadesWrites) {
+        shownDadesWrites_ = ui.txtDadesWrites;
+        auto* box = static_cast<QTextEdit*>(widgets_[static_cast<int>(GasCtl::txtDades)]);
+        // The table's lines end with CR LF; the box breaks lines at LF.
+        QString text = qs(ui[GasCtl::txtDades].text);
+        text.remove(QLatin1Char('\r'));
+        box->setPlainText(text);
+        box->moveCursor(QTextCursor::End);
+    }
+    for (auto [bar, state] : {std::pair{vScrollTemp_, &ui.VScrollTemp}, std::pair{hScrollVolum_, &ui.HScrollVolum}}) {
+        const QSignalBlocker block(bar);
+        bar->setRange(state->min, state->max);
+        bar->setValue(state->value);
+    }
+
+    mnuEines_->setEnabled(ui.mnuEines);
+    mnuEines_->menuAction()->setEnabled(ui.mnuEines);
+    einesTempsP_->menuAction()->setVisible(ui.EinesTempsPVisible);
+    dadesPV_->setEnabled(ui.DadesPV);
+    dadesPT_->setEnabled(ui.DadesPT);
+    dadesEsborrar_->setEnabled(ui.DadesEsborrar);
+    arxiuExcelPV_->setEnabled(ui.ArxiuExcelPV);
+    arxiuExcelPT_->setEnabled(ui.ArxiuExcelPT);
+    accionsCongelar_->setText(qs(ui.AccionsCongelarCaption));
+    accionsMarcar_->setChecked(ui.AccionsMarcarChecked);
+    nombrePre_->setChecked(ui.number.checkedDefault);
+    nombreAug_->setChecked(ui.number.checkedIncrease);
+    nombreDis_->setChecked(ui.number.checkedDecrease);
+    nombreAug_->setEnabled(ui.number.increaseEnabled);
+    nombreDis_->setEnabled(ui.number.decreaseEnabled);
+    for (int i = 0; i < 4; ++i) diamPresets_[i]->setChecked(ui.diameter.checked == kGasPresets[i]);
+
+    caja()->syncGeometry();
+    showTimers();
+}
+
+void GasEM3::showTimers() {
+    QTimer* t = tmrRellotge();
+    const GasControls& ui = scene_.ui;
+    if (!ui.tmrRellotgeEnabled) {
+        t->stop();
+        t->setInterval(ui.tmrRellotgeInterval);
+    } else if (!t->isActive() || t->interval() != ui.tmrRellotgeInterval) {
+        t->start(ui.tmrRellotgeInterval);
+    }
+}
+
+void GasEM3::onTick() {
+    scene_.GasStep();
+    showScene();
+    caja()->update();
 }
 
 }  // namespace kin

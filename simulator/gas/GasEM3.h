@@ -1,7 +1,16 @@
 #pragma once
-// The gas scene window: lays out the controls, forwards events to the core and shows its state.
+// The gas scene window: lays out the controls in twips, builds the menus, forwards every event to
+// the core and shows the core's state (notify, then pull: after an event it copies what changed).
+#include <array>
+#include <string>
+
 #include "GasScene.h"
 #include "SceneWindow.h"
+
+class QAction;
+class QMenu;
+class QScrollBar;
+class QWidget;
 
 namespace kin {
 
@@ -9,11 +18,42 @@ class GasEM3 : public SceneWindow {
 public:
     GasEM3(SceneEnvironment& env, GasScene& scene);
 
+    std::string tableText() const override { return scene_.TableText; }
+
 protected:
     void loadScene() override;
 
 private:
+    void buildControls();
+    void buildMenus();
+    QAction* command(QMenu* menu, const char* objectName, const char* caption, void (GasScene::*handler)());
+    void placeControls();
+    // Copies the core's state onto the widgets when it changed since the last copy.
+    void showScene();
+    void showTimers();
+    void onTick();
+
     GasScene& scene_;
+    std::array<QWidget*, kGasCtlCount> widgets_{};
+    std::array<std::string, kGasCtlCount> shownTexts_{};
+    unsigned shownDadesWrites_ = 0;
+    unsigned shownRevision_ = 0;
+    QScrollBar* vScrollTemp_ = nullptr;
+    QScrollBar* hScrollVolum_ = nullptr;
+
+    QMenu* mnuEines_ = nullptr;
+    QMenu* einesTempsP_ = nullptr;
+    QAction* accionsCongelar_ = nullptr;
+    QAction* accionsMarcar_ = nullptr;
+    QAction* nombrePre_ = nullptr;
+    QAction* nombreAug_ = nullptr;
+    QAction* nombreDis_ = nullptr;
+    std::array<QAction*, 4> diamPresets_{};
+    QAction* dadesPV_ = nullptr;
+    QAction* dadesPT_ = nullptr;
+    QAction* dadesEsborrar_ = nullptr;
+    QAction* arxiuExcelPV_ = nullptr;
+    QAction* arxiuExcelPT_ = nullptr;
 };
 
 }  // namespace kin

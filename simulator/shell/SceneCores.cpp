@@ -6,7 +6,8 @@
 
 namespace kin {
 
-SceneCores::SceneCores(Gravetat& g, Clock& /*clock*/, Random& random) : solid(g, random), liquid(g, random), gas() {}
+SceneCores::SceneCores(Gravetat& g, Clock& clock, Random& random)
+    : solid(g, random), liquid(g, random), gas(g, clock, random) {}
 
 void registerSceneWindows(SceneDirector& director, SceneCores& cores) {
     director.setFactory(SceneKind::Solid, [&cores](SceneEnvironment& env) { return new Solid3(env, cores.solid); });

@@ -1,0 +1,190 @@
+// The load of the gas window: its initial values, the layout of its controls, the screen scaling
+// and the drawing of the cubic container.
+#include <cmath>
+
+#include "ContainerDrawing.h"
+#include "GasScene.h"
+#include "GasTexts.h"
+#include "NumberText.h"
+#include "Rounding.h"
+
+namespace kin {
+
+namespace {
+
+constexpr Rgb kWindowBackground{192, 255, 255};
+
+struct Place {
+    GasCtl control;
+    double left, top, width, height, fontSize;
+};
+
+// Unscaled positions (twips) and font sizes (points); the volume bar depends on the sides.
+constexpr Place kLayout[] = {
+    {GasCtl::Label1, 2925, 0, 3630, 705, 32},
+    {GasCtl::Label2, 10752, 2150, 4474, 1440, 10},
+    {GasCtl::lblDadesxy, 5535, 2145, 75, 240, 10},
+    {GasCtl::lblPres, 11200, 7250, 2000, 300, 10},
+    {GasCtl::lblPres1, 12200, 6000, 3000, 1300, 10},
+    {GasCtl::lblPropietats, 9752, 154, 5474, 1709, 14},
+    {GasCtl::lblTempMax, 10600, 5683, 1402, 480, 10},
+    {GasCtl::lblTempMin, 10600, 8700, 1402, 480, 10},
+    {GasCtl::lblTemp, 11600, 8262, 2000, 287, 10},
+    {GasCtl::lblVolum, 11600, 7762, 2000, 287, 10},
+    {GasCtl::lblVolumMax, 7262, 9900, 1709, 480, 10},
+    {GasCtl::lblVolumMin, 100, 9900, 1709, 480, 10},
+    {GasCtl::txtNombreP, 10000, 9400, 4320, 380, 10},
+    {GasCtl::txtDades, 10000, 1733, 5000, 3816, 8},
+    {GasCtl::txtPres, 13417, 7180, 1402, 365, 10},
+    {GasCtl::txtTemp, 13717, 8212, 1102, 365, 10},
+    {GasCtl::txtVolum, 13717, 7712, 1102, 365, 10},
+    {GasCtl::VScrollTemp, 10000, 5683, 480, 3500, 0},
+};
+
+int wholeNumber(double v) { return static_cast<int>(roundEven(v)); }
+
+}  // namespace
+
+GasScene::GasScene(Gravetat& gravetat, Clock& clock, Random& random)
+    : g(gravetat),
+      clock_(clock),
+      random_(random),
+      propertyText_({gas_text::kPropertyCollisions, ""}, {gas_text::kPropertyTemperature, ""}) {}
+
+void GasScene::GasLoad() {
+    // The window is new at every opening: its controls start from their design state.
+    ui = GasControls{};
+    caja.resetStacking();
+
+    // 1. (every label of this window is transparent, lblDadesxy included)
+    g.DiameterRatio = 1;
+    propertyText_.load(true);
+    ui[GasCtl::lblPropietats].text.clear();
+    ui.tmrRellotgeInterval = 100;
+    MeasurePeriod = 10;
+    TempScrollMax = 100;
+    TempScrollMin = 10;
+    g.MarkingOn = false;
+
+    // 2.
+    caja.background = kWindowBackground;
+    caja.clearDrawing();
+    ui.ArxiuExcelPT = ui.ArxiuExcelPV = ui.DadesEsborrar = false;
+    ui[GasCtl::txtDades].enabled = false;
+    ReferencePressure = 0;
+    PVTableOn = PTTableOn = false;
+
+    // 3.
+    g.SetContainerDefaults();
+    GasLayout();
+    if (g.ScreenRescaled) GasRescale();
+
+    // 4.
+    g.BoxWidth = g.DefaultSide;
+    g.DepthOffsetX = single(0.25 * g.DefaultSide);
+    g.ChosenDiameter = g.DefaultDiameter;  // the particles are not scaled with the screen
+    g.DepthOffsetY = single(0.25 * g.BoxHeight);
+    g.DepthLength = single(std::sqrt(double(g.DepthOffsetY) * g.DepthOffsetY + double(g.DepthOffsetX) * g.DepthOffsetX));
+    g.SurfaceSide = single(1.25 * g.DefaultSide);
+    g.SurfaceWidth = g.SurfaceSide;
+    g.SurfaceHeight = single(1.25 * g.BoxHeight);
+    g.DepthAngle = single(std::atan(double(g.DepthOffsetY) / g.DepthOffsetX));
+
+    // 5. and 6.
+    caja.width = single(double(g.DepthOffsetX) + g.BoxWidth + 2.0 * g.Margin);
+    caja.height = single(double(g.DepthOffsetY) + g.BoxHeight + 2.0 * g.Margin);
+    DrawGasContainer();
+
+    // 7. and 8.: the designed values make the volume bar's handler run here (the temperature's not).
+    assignTemperatureBar(TempScrollMax, TempScrollMin, 100);
+    assignVolumeBar(wholeNumber(g.DefaultSide), wholeNumber(g.MinSide), wholeNumber(g.DefaultSide));
+
+    // 9.
+    ui.tmrPropietatsInterval = PropertyTextClock::kIntervalMs;
+
+    // 10. and 11.
+    g.RequestedCount = g.CalibratedCount;
+    GasSetUp();
+    RowTaken = false;
+    ui.DadesPT = ui.DadesPV = false;
+
+    // 12. to 15. (the measuring period stays 10 s: its submenu is hidden)
+    ui[GasCtl::lblPres].text = gas_text::kPres;
+    ui[GasCtl::lblPres1].text = std::string(gas_text::kWaitNoteStart) + gas_text::kWaitNoteEnd;
+    ui.EinesTempsPVisible = false;
+    GasTemperature = 100;
+    ReferenceTemperature = 100;
+    GasVolume = ReferenceVolume = FreeVolume();
+    ++revision;
+}
+
+void GasScene::GasLayout() {
+    for (const Place& p : kLayout) {
+        GasControl& c = ui[p.control];
+        c.left = p.left;
+        c.top = p.top;
+        c.width = p.width;
+        c.height = p.height;
+        c.fontSize = p.fontSize;
+    }
+    GasControl& volume = ui[GasCtl::HScrollVolum];
+    volume.left = g.MinSide;
+    volume.top = 9580;
+    volume.width = double(g.DefaultSide) - g.MinSide + 700;
+    volume.height = 326;
+    caja.left = 360;
+    caja.top = 768;
+}
+
+void GasScene::GasRescale() {
+    const double s = g.ScreenScale;
+    ui.windowFontSize *= s;
+    g.ChosenDiameter = single(g.ChosenDiameter * s);
+    g.DefaultSide = single(g.DefaultSide * s);
+    g.BoxHeight = single(g.BoxHeight * s);
+    g.BoxDepth = single(g.BoxDepth * s);
+    g.Margin = single(g.Margin * s);
+    g.MinSide = single(g.MinSide * s);
+    caja.left = single(caja.left * s);
+    caja.top = single(caja.top * s);
+    for (GasControl& c : ui.controls) {
+        c.left *= s;
+        c.top *= s;
+        c.width *= s;
+        c.height *= s;
+        c.fontSize *= s;  // 0 for the scroll bars, which have no font
+    }
+}
+
+void GasScene::DrawGasContainer() {
+    drawContainer(caja, g.BoxWidth, g.BoxHeight, g.Margin, g.Margin, g.DepthOffsetX, g.DepthOffsetY, 2, 1,
+                  FrontShape::TransparentFrame);
+}
+
+void GasScene::assignTemperatureBar(int max, int min, int value) {
+    ScrollBarState& bar = ui.VScrollTemp;
+    if (bar.setMax(max)) GasTemperatureChange(bar.value);
+    if (bar.setMin(min)) GasTemperatureChange(bar.value);
+    if (bar.setValue(value)) GasTemperatureChange(bar.value);
+}
+
+void GasScene::assignVolumeBar(int max, int min, int value) {
+    ScrollBarState& bar = ui.HScrollVolum;
+    if (bar.setMax(max)) GasVolumeChange(bar.value);
+    if (bar.setMin(min)) GasVolumeChange(bar.value);
+    if (bar.setValue(value)) GasVolumeChange(bar.value);
+}
+
+float GasScene::FreeVolume() const {
+    const double d = g.Diameter;
+    const double box = (double(g.BoxHeight) - d) * (double(g.BoxWidth) - d) * (double(g.BoxDepth) - d);
+    const double spheres = kPi * d * d * d * g.ParticleCount / 6;
+    return single(roundEven((box - spheres) / 100000000.0));
+}
+
+void GasScene::showText(GasCtl c, std::string text) {
+    ui[c].text = std::move(text);
+    ++revision;
+}
+
+}  // namespace kin

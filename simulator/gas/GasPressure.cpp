@@ -1,0 +1,120 @@
+// The pressure: measured once from the wall impacts of a 10 s period, then derived from that
+// reference state by the ideal-gas law; the P-V and P-T tables, and the explanatory texts.
+#include "GasScene.h"
+#include "GasTexts.h"
+#include "NumberText.h"
+#include "Rounding.h"
+
+namespace kin {
+
+namespace {
+float wholeSingle(double quotient) { return single(roundEven(single(quotient))); }
+}  // namespace
+
+void GasScene::PressureStep() {
+    const double now = clock_.seconds();
+    const float elapsed = single(now - MeasureStart);
+    if (elapsed < MeasurePeriod) return;
+
+    const double d = g.Diameter;
+    const double w = double(g.BoxWidth) - d, h = double(g.BoxHeight) - d, depth = double(g.BoxDepth) - d;
+    const double area = depth * w + h * w + depth * h;
+    MeasuredPressure = single(ImpulseSum / (2 * area * elapsed));
+    ShownPressure = single(roundEven(double(MeasuredPressure) * 5e8));
+    if (ReferencePressure == 0) {
+        // While a table is built its own menu state holds; the reference is still taken.
+        if (!PVTableOn && !PTTableOn) ui.DadesPT = ui.DadesPV = true;
+        ReferencePressure = ShownPressure;
+    }
+    // A free volume that is not positive (the particles fill the box) has no ideal-gas pressure.
+    if (GasVolume > 0 && ReferenceVolume > 0) {
+        ShownPressure = wholeSingle(GasTemperature * double(ReferenceVolume) * ReferencePressure /
+                                    (double(GasVolume) * ReferenceTemperature));
+        ui[GasCtl::txtPres].text = numberText(ShownPressure);
+        if (PVTableOn && !RowTaken) appendRow(wholeSingle(double(ReferencePressure) * ReferenceVolume / GasVolume), GasVolume);
+        if (PTTableOn && !RowTaken)
+            appendRow(wholeSingle(double(ReferencePressure) * GasTemperature / ReferenceTemperature), GasTemperature);
+    }
+    MeasuredPressure = 0;
+    ImpulseSum = 0;
+    MeasureStart = now;
+    ++revision;
+}
+
+void GasScene::appendRow(float pressure, float other) {
+    TableText += numberText(pressure) + "\t" + numberText(other) + gas_text::kEol;
+    ui.writeTxtDades(TableText);
+    RowTaken = true;
+}
+
+std::string GasScene::tableHeaderStart(const char* title, const char* countText) const {
+    using namespace gas_text;
+    return std::string(title) + kEol + kDiameter + numberText(g.DiameterRatio) + countText +
+           numberText(g.ParticleCount) + kEol;
+}
+
+void GasScene::startTable(std::string header) {
+    TableText = std::move(header);
+    ui[GasCtl::txtDades].enabled = true;
+    ui.writeTxtDades(TableText);
+    RowTaken = true;  // no row until the table's variable changes
+    ui.mnuEines = false;
+    ui.DadesEsborrar = true;
+    ++revision;
+}
+
+void GasScene::StartPVTable() {
+    if (!ui.DadesPV) return;
+    using namespace gas_text;
+    ReferenceTemperature = GasTemperature;
+    ReferenceVolume = FreeVolume();
+    ReferencePressure = ShownPressure;
+    startTable(tableHeaderStart(kPVTitle, kPVCount) + kPVTemp + numberText(ReferenceTemperature) + kEol + kPVColumns +
+               kEol + numberText(ReferencePressure) + "\t" + numberText(ReferenceVolume) + kEol);
+    PVTableOn = true;
+    PTTableOn = false;
+    ui.ArxiuExcelPV = true;
+    ui.DadesPT = false;
+    ui[GasCtl::VScrollTemp].enabled = false;
+}
+
+void GasScene::StartPTTable() {
+    if (!ui.DadesPT) return;
+    using namespace gas_text;
+    ReferenceTemperature = GasTemperature;
+    ReferenceVolume = FreeVolume();
+    ReferencePressure = ShownPressure;
+    startTable(tableHeaderStart(kPTTitle, kPTCount) + kPTVolume + numberText(ReferenceVolume) + kEol + kPTColumns +
+               kEol + numberText(ReferencePressure) + "\t" + numberText(ReferenceTemperature) + kEol);
+    PTTableOn = true;
+    PVTableOn = false;
+    ui.ArxiuExcelPT = true;
+    ui.DadesPV = false;
+    ui[GasCtl::HScrollVolum].enabled = false;
+}
+
+void GasScene::ClearTable() {
+    if (!ui.DadesEsborrar) return;
+    ui[GasCtl::VScrollTemp].enabled = true;
+    ui[GasCtl::HScrollVolum].enabled = true;
+    ui.DadesEsborrar = ui.ArxiuExcelPT = ui.ArxiuExcelPV = false;
+    ui.mnuEines = true;
+    PVTableOn = PTTableOn = false;
+    ui.DadesPV = ui.DadesPT = true;
+    TableText.clear();
+    ui[GasCtl::txtDades].enabled = false;
+    ui.writeTxtDades("");
+    ++revision;
+}
+
+void GasScene::NextPropertyText() {
+    propertyText_.tick();
+    showText(GasCtl::lblPropietats, propertyText_.shown().first);
+}
+
+void GasScene::restartPeriod() {
+    MeasureStart = clock_.seconds();
+    RowTaken = false;
+}
+
+}  // namespace kin

@@ -1,0 +1,42 @@
+#pragma once
+// Every text of the gas window that its core writes, exactly as the pupil reads it.
+namespace kin::gas_text {
+
+inline constexpr const char* kCaption = "Gas";
+inline constexpr const char* kLabel1 = "L'estat gasós";
+inline constexpr const char* kPres = "Pressió (Pa) :";
+inline constexpr const char* kPres1Design = "Pressió calculada a partir dels xocs contra les parets del recipient :";
+inline constexpr const char* kWaitNoteStart = "Hi ha un temps d'espera de 10 s per donar els valors de";
+inline constexpr const char* kWaitNoteEnd = " pressió per deixar que el gas sigui uniforme";
+inline constexpr const char* kTempMax = "Temperatura màxima";
+inline constexpr const char* kTempMin = "Temperatura mínima";
+inline constexpr const char* kTemp = "Temperatura (K) :";
+inline constexpr const char* kVolum = "Volum ( cm3) :";
+inline constexpr const char* kVolumMax = "Volum Màxim  Pressió Mínima";
+inline constexpr const char* kVolumMin = "Volum Mínim  Pressió Màxima";
+inline constexpr const char* kNombreP = "Nombre de partícules presents:";
+
+inline constexpr const char* kSetUpTableLine = "X\tY\tVx\tVy\r\n";
+inline constexpr const char* kEol = "\r\n";
+
+inline constexpr const char* kPVTitle = "Taula de Pressió-Volum a Temperatura constant";
+inline constexpr const char* kPVCount = "   Num. partícules: ";
+inline constexpr const char* kPVTemp = "  Temp(K): ";
+inline constexpr const char* kPVColumns = "  P(Pa) \t V(cm3)";
+inline constexpr const char* kPTTitle = "Dades Pressió-Temperatura a Volum constant";
+inline constexpr const char* kPTCount = "   Partícules: ";
+inline constexpr const char* kPTVolume = "  Volum (cm3): ";
+inline constexpr const char* kPTColumns = "  P (Pa)  \tT (K)";
+inline constexpr const char* kDiameter = "Diàmetre: ";
+
+inline constexpr const char* kFreeze = "Congelar imatge";
+inline constexpr const char* kFreezeAgain = "Congelar Imatge";
+inline constexpr const char* kUnfreeze = "Descongelar Imatge";
+
+inline constexpr const char* kPropertyCollisions =
+    "Les particules d'un gas xoquen entre elles i amb les parets dels recipient que les conté.";
+inline constexpr const char* kPropertyTemperature =
+    "Quanta més temperatura tingui el gas, amb més velocitat es mouran les seves partícules i amb més força "
+    "xocaran contra les parets del recipient.";
+
+}  // namespace kin::gas_text

@@ -1,0 +1,202 @@
+// The pupil's controls: the two bars, the marking click, freezing, new positions, the diameter
+// and the particle number.
+#include "GasFixture.h"
+#include "ParticleColours.h"
+
+namespace kin::test {
+namespace {
+
+class GasControlsTest : public GasFixture {};
+
+struct TemperatureCase {
+    int value;
+    int interval;
+    const char* shown;
+};
+
+class GasTemperatureTest : public GasFixture, public ::testing::WithParamInterface<TemperatureCase> {};
+
+TEST_P(GasTemperatureTest, BarSetsTheTickAndTheTemperature) {
+    const TemperatureCase& c = GetParam();
+    load();
+    scene.temperatureBarChanged(50);
+    scene.ImpulseSum = 77;
+    scene.RowTaken = true;
+    clock.advance(3);
+    scene.temperatureBarChanged(c.value);
+    EXPECT_EQ(scene.ui.tmrRellotgeInterval, c.interval);
+    EXPECT_EQ(scene.TickInterval, c.interval);
+    EXPECT_EQ(text(GasCtl::txtTemp), c.shown);
+    EXPECT_FALSE(scene.RowTaken);
+    EXPECT_DOUBLE_EQ(scene.MeasureStart, clock.seconds());
+    EXPECT_FLOAT_EQ(scene.ImpulseSum, 77) << "the impulse sum is not cleared";
+}
+
+INSTANTIATE_TEST_SUITE_P(Bar, GasTemperatureTest,
+                         ::testing::Values(TemperatureCase{10, 10, " 1000"}, TemperatureCase{100, 100, " 100"},
+                                           TemperatureCase{73, 73, " 370"}, TemperatureCase{5, 10, " 1000"}),
+                         [](const auto& info) { return "Value" + std::to_string(info.param.value); });
+
+TEST_F(GasControlsTest, SmallestVolume) {
+    load();
+    scene.EinesNombrePDis();
+    scene.EinesNombrePDis();  // 64 particles
+    scene.volumeBarChanged(1200);
+    EXPECT_FLOAT_EQ(g.BoxWidth, 1200);
+    EXPECT_FLOAT_EQ(g.BoxDepth, 1200);
+    EXPECT_FLOAT_EQ(g.DepthOffsetX, 300);
+    EXPECT_NEAR(g.DepthLength, std::sqrt(2.0) * 300, 1e-3);
+    EXPECT_FLOAT_EQ(scene.caja.width, 1520);
+    EXPECT_FLOAT_EQ(scene.GasVolume, 12);
+    EXPECT_EQ(text(GasCtl::txtVolum), " 12");
+    EXPECT_EQ(scene.caja.lines().size(), 12u) << "cleared and drawn again";
+    EXPECT_FLOAT_EQ(scene.caja.rect(0).width, 1200);
+    scene.volumeBarChanged(100);  // below the bar's range
+    EXPECT_EQ(scene.ui.HScrollVolum.value, 1200);
+}
+
+TEST_F(GasControlsTest, ClickMarksTheLowestIndexedParticleUnderTheSquare) {
+    load();
+    g.ParticleCount = 2;
+    g.DrawSize[0] = g.DrawSize[1] = 100;
+    g.ScreenX[0] = g.ScreenY[0] = 1000;
+    g.ScreenX[1] = g.ScreenY[1] = 1050;
+    scene.SurfaceClicked(1000, 1000);
+    EXPECT_EQ(scene.caja.circle(0).fill, kParticleFill) << "marking is off";
+    scene.AccionsMarcar();
+    EXPECT_TRUE(scene.ui.AccionsMarcarChecked);
+    scene.SurfaceClicked(1000, 1000);  // the corner of circle 0's square
+    EXPECT_EQ(scene.caja.circle(0).fill, kMarkedColour);
+    EXPECT_EQ(scene.caja.circle(0).outline, kMarkedColour);
+    scene.SurfaceClicked(1075, 1075);  // inside both squares
+    EXPECT_EQ(scene.caja.circle(0).fill, kParticleFill);
+    EXPECT_EQ(scene.caja.circle(0).outline, kParticleOutline);
+    EXPECT_EQ(scene.caja.circle(1).fill, kParticleFill);
+    scene.SurfaceClicked(1149, 1149);
+    EXPECT_EQ(scene.caja.circle(1).fill, kMarkedColour);
+    scene.AccionsMarcar();
+    EXPECT_FALSE(scene.ui.AccionsMarcarChecked);
+    EXPECT_FALSE(g.MarkingOn);
+}
+
+TEST_F(GasControlsTest, FreezeTwiceAndWhatKeepsWorking) {
+    load();
+    scene.AccionsCongelar();
+    EXPECT_FALSE(scene.ui.tmrRellotgeEnabled);
+    EXPECT_EQ(scene.ui.AccionsCongelarCaption, "Descongelar Imatge");
+    scene.temperatureBarChanged(20);
+    EXPECT_EQ(scene.ui.tmrRellotgeInterval, 20);
+    EXPECT_FALSE(scene.ui.tmrRellotgeEnabled) << "the bar does not start the clock";
+    scene.EinesNombrePDis();
+    EXPECT_EQ(g.ParticleCount, 125);
+    scene.AccionsCongelar();
+    EXPECT_TRUE(scene.ui.tmrRellotgeEnabled);
+    EXPECT_EQ(scene.ui.AccionsCongelarCaption, "Congelar Imatge");
+}
+
+TEST_F(GasControlsTest, FreezeSeparatesClampsAndStacksTheNearerCircleInFront) {
+    load();
+    g.ParticleCount = 3;
+    // Three particles drawn almost on the same spot of the screen at different depths: 1 deeper
+    // than 0, 2 nearer; far enough apart in space that the freeze does not separate them.
+    const auto nearParticle0OnScreen = [&](int k, float depth, float dx) {
+        const double shift = (500.0 - depth) / 6872 * 1750;
+        g.PosX[k] = single(3000 + shift + dx);
+        g.PosY[k] = single(3000 - shift);
+        g.PosZ[k] = depth;
+    };
+    nearParticle0OnScreen(0, 500, 0);
+    nearParticle0OnScreen(1, 1500, 20);
+    nearParticle0OnScreen(2, 300, 30);
+    for (int k = 0; k < 3; ++k) g.DrawSize[k] = 128;
+    scene.AccionsCongelar();
+    const auto& order = scene.caja.stacking();
+    // Pair (0, 1): 1 is smaller, so it goes to the back; pair (0, 2): 2 is larger, to the front.
+    EXPECT_EQ(order.front(), 1);
+    EXPECT_EQ(order.back(), 2);
+    EXPECT_LT(g.DrawSize[1], g.DrawSize[0]);
+    EXPECT_GT(g.DrawSize[2], g.DrawSize[0]);
+
+    // A particle left outside by a smaller box is put back inside by the freeze.
+    scene.AccionsCongelar();
+    g.PosX[0] = 6950;
+    scene.volumeBarChanged(5000);
+    scene.AccionsCongelar();
+    EXPECT_FLOAT_EQ(g.PosX[0], 5000 - 128);
+    EXPECT_FLOAT_EQ(scene.caja.circle(0).left, g.ScreenX[0]);
+}
+
+TEST_F(GasControlsTest, DiameterPresetsCarryOneCheckMark) {
+    load();
+    struct Case {
+        DiameterPreset preset;
+        float ratio, diameter;
+    };
+    for (const Case c : {Case{DiameterPreset::Half, 0.5f, 64}, Case{DiameterPreset::OneAndHalf, 1.5f, 192},
+                         Case{DiameterPreset::Double, 2, 256}, Case{DiameterPreset::Default, 1, 128}}) {
+        scene.chooseDiameter(c.preset);
+        EXPECT_EQ(scene.ui.diameter.checked, c.preset);
+        EXPECT_FLOAT_EQ(g.DiameterRatio, c.ratio);
+        EXPECT_FLOAT_EQ(g.Diameter, c.diameter);
+        EXPECT_FLOAT_EQ(scene.caja.circle(0).width, g.DrawSize[0]);
+    }
+}
+
+TEST_F(GasControlsTest, FineStepsStopAtTheirLimits) {
+    load();
+    float last = g.ChosenDiameter;
+    int changes = 0;
+    for (int i = 0; i < 300; ++i) {
+        scene.EinesDiamAfAu();
+        if (g.ChosenDiameter != last) ++changes;
+        last = g.ChosenDiameter;
+    }
+    EXPECT_GT(last, 513.28f);
+    EXPECT_LE(single(last / 1.01), 513.28f) << "the first value above 513.28";
+    EXPECT_FLOAT_EQ(g.Diameter, last) << "each press runs the set-up";
+    EXPECT_FLOAT_EQ(g.DiameterRatio, 1);
+    EXPECT_EQ(scene.ui.diameter.checked, DiameterPreset::Default);
+    EXPECT_EQ(changes, 140);
+
+    for (int i = 0; i < 400; ++i) scene.EinesDiamAfDi();
+    EXPECT_LE(g.ChosenDiameter, 62.72f);
+    EXPECT_GT(single(g.ChosenDiameter / 0.99), 62.72f) << "the first value at or below 62.72";
+    EXPECT_TRUE(scene.caja.circle(0).visible);
+}
+
+TEST_F(GasControlsTest, ParticleNumberCommands) {
+    load();
+    scene.EinesNombrePAug();
+    EXPECT_EQ(g.ParticleCount, 343);
+    EXPECT_FALSE(scene.ui.number.increaseEnabled);
+    EXPECT_TRUE(scene.ui.number.checkedIncrease);
+    const float x0 = g.PosX[0];
+    scene.EinesNombrePAug();  // disabled: nothing happens
+    EXPECT_FLOAT_EQ(g.PosX[0], x0);
+    scene.EinesNombrePPre();
+    EXPECT_EQ(g.SideCount, 6);
+    EXPECT_EQ(g.ParticleCount, 216);
+    EXPECT_TRUE(scene.ui.number.checkedDefault);
+    EXPECT_FALSE(scene.ui.number.checkedIncrease);
+    EXPECT_FALSE(scene.ui.number.increaseEnabled) << "until Disminuir is used";
+    scene.EinesNombrePDis();
+    EXPECT_TRUE(scene.ui.number.increaseEnabled);
+    EXPECT_EQ(text(GasCtl::txtNombreP), "Nombre de partícules presents: 125");
+}
+
+TEST_F(GasControlsTest, AugmentarAtSevenStillReplacesTheParticles) {
+    g.SideCount = 7;  // left by another scene
+    load();
+    EXPECT_TRUE(scene.ui.number.increaseEnabled);
+    clock.advance(2);
+    scene.EinesNombrePAug();
+    EXPECT_EQ(g.ParticleCount, 216) << "no count changes";
+    EXPECT_FALSE(scene.ui.number.increaseEnabled);
+    EXPECT_TRUE(scene.ui.number.checkedDefault);
+    EXPECT_DOUBLE_EQ(scene.MeasureStart, clock.seconds()) << "the set-up ran";
+    scene.EinesNombrePDis();
+    EXPECT_EQ(g.SideCount, 6) << "steps from the SideCount the gas window was entered with";
+}
+
+}  // namespace
+}  // namespace kin::test

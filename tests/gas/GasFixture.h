@@ -1,0 +1,51 @@
+#pragma once
+// A gas scene as the start-up leaves the shared state (216 particles, screen scale 1), with a clock
+// that moves only when told and a reproducible random stream.
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "GasScene.h"
+#include "Rounding.h"
+
+namespace kin::test {
+
+class GasFixture : public ::testing::Test {
+public:
+    explicit GasFixture(float screenScale = 1.0f) {
+        g.CalibratedCount = 216;
+        g.SideCount = 6;
+        g.ScreenScale = screenScale;
+        g.ScreenRescaled = screenScale != 1.0f;
+    }
+
+    void load() { scene.GasLoad(); }
+    const std::string& text(GasCtl c) const { return scene.ui[c].text; }
+    bool enabled(GasCtl c) const { return scene.ui[c].enabled; }
+
+    // Half the inner surface the particle centres reach, as the pressure divides by it.
+    double wallArea() const {
+        const double d = g.Diameter;
+        const double w = g.BoxWidth - d, h = g.BoxHeight - d, depth = g.BoxDepth - d;
+        return depth * w + h * w + depth * h;
+    }
+    // An impulse sum that a 10 s period turns into this measured pressure.
+    float impulseFor(double pascals, double seconds = 10) const {
+        return static_cast<float>(pascals / 5e8 * 2 * wallArea() * seconds);
+    }
+    // Completes a measuring period whose impulse gives `pascals` (before the ideal-gas law).
+    void completePeriod(double pascals) {
+        clock.advance(10);
+        scene.ImpulseSum = impulseFor(pascals);
+        scene.PressureStep();
+    }
+    // Temperature in kelvin through the bar: T = (110 - value) * 10.
+    void setTemperature(int kelvin) { scene.temperatureBarChanged(110 - kelvin / 10); }
+
+    Gravetat g;
+    FakeClock clock{1000};
+    FakeRandom random;
+    GasScene scene{g, clock, random};
+};
+
+}  // namespace kin::test

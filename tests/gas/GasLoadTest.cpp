@@ -1,0 +1,164 @@
+// The load: geometry and screen scaling, the volume bar's assignments, the container drawing and the
+// initial values.
+#include "GasFixture.h"
+#include "GasTexts.h"
+
+namespace kin::test {
+namespace {
+
+struct ScaleCase {
+    float scale;
+    float defaultSide, minSide, margin;
+    int barMin, barMax;
+    double cajaLeft, cajaTop;
+};
+
+class GasLoadScale : public ::testing::TestWithParam<ScaleCase> {};
+
+TEST_P(GasLoadScale, GeometryBarAndSurface) {
+    const ScaleCase& c = GetParam();
+    Gravetat g;
+    g.CalibratedCount = 216;
+    g.SideCount = 6;
+    g.ScreenScale = c.scale;
+    g.ScreenRescaled = c.scale != 1.0f;
+    FakeClock clock;
+    FakeRandom random;
+    GasScene scene(g, clock, random);
+    scene.GasLoad();
+
+    EXPECT_FLOAT_EQ(g.DefaultSide, c.defaultSide);
+    EXPECT_FLOAT_EQ(g.MinSide, c.minSide);
+    EXPECT_FLOAT_EQ(g.Margin, c.margin);
+    EXPECT_FLOAT_EQ(g.Diameter, 128) << "the particles are not scaled with the screen";
+    EXPECT_FLOAT_EQ(g.ChosenDiameter, 128);
+    EXPECT_EQ(scene.ui.HScrollVolum.min, c.barMin);
+    EXPECT_EQ(scene.ui.HScrollVolum.max, c.barMax);
+    EXPECT_EQ(scene.ui.HScrollVolum.value, c.barMax);
+    // The volume handler of step 8 made the cube's sides the bar's whole-number value.
+    EXPECT_FLOAT_EQ(g.BoxWidth, c.barMax);
+    EXPECT_FLOAT_EQ(g.BoxHeight, c.barMax);
+    EXPECT_FLOAT_EQ(g.BoxDepth, c.barMax);
+    EXPECT_FLOAT_EQ(g.DepthOffsetX, 0.25f * c.barMax);
+    EXPECT_FLOAT_EQ(g.DepthOffsetY, 0.25f * c.barMax);
+    EXPECT_NEAR(g.DepthAngle, kPi / 4, 1e-6);
+    EXPECT_FLOAT_EQ(scene.caja.left, c.cajaLeft);
+    EXPECT_FLOAT_EQ(scene.caja.top, c.cajaTop);
+    EXPECT_FLOAT_EQ(scene.caja.width, 0.25f * c.barMax + c.barMax + 2 * c.margin);
+    EXPECT_FLOAT_EQ(scene.caja.height, scene.caja.width);
+    EXPECT_DOUBLE_EQ(scene.ui[GasCtl::HScrollVolum].left, c.minSide);
+    EXPECT_DOUBLE_EQ(scene.ui[GasCtl::HScrollVolum].width, (7000.0 - 1200 + 700) * c.scale);
+    EXPECT_DOUBLE_EQ(scene.ui[GasCtl::txtDades].fontSize, 8.0 * c.scale);
+    EXPECT_DOUBLE_EQ(scene.ui[GasCtl::Label1].left, 2925.0 * c.scale);
+    EXPECT_DOUBLE_EQ(scene.ui[GasCtl::lblPropietats].height, 1709.0 * c.scale);
+    EXPECT_DOUBLE_EQ(scene.ui.windowFontSize, 8.0 * c.scale);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, GasLoadScale,
+                         ::testing::Values(ScaleCase{1.0f, 7000, 1200, 10, 1200, 7000, 360, 768},
+                                           ScaleCase{1.125f, 7875, 1350, 11.25f, 1350, 7875, 405, 864},
+                                           ScaleCase{0.78125f, 5468.75f, 937.5f, 7.8125f, 938, 5469, 281.25, 600}),
+                         [](const auto& info) { return "Scale" + std::to_string(static_cast<int>(info.param.scale * 100000)); });
+
+class GasLoadTest : public GasFixture {};
+
+TEST_F(GasLoadTest, VolumeBarHandlerRunsFromTheDesignedValue) {
+    // Designed at 1000: narrowing the range to 1200..7000 pulls it to 1200 (a change), then 7000.
+    // Between the two runs the cube was 1200 twips; what the load leaves is the 7000-twip cube.
+    scene.ui.HScrollVolum = {0, 32767, 1000};
+    load();
+    EXPECT_FLOAT_EQ(g.BoxWidth, 7000);
+    EXPECT_EQ(text(GasCtl::txtVolum), " 3243");
+    EXPECT_EQ(text(GasCtl::txtTemp), "") << "step 7 assigns the designed value 100: no handler";
+    EXPECT_EQ(scene.ui.tmrRellotgeInterval, 100);
+    EXPECT_EQ(scene.ui.VScrollTemp.min, 10);
+    EXPECT_EQ(scene.ui.VScrollTemp.max, 100);
+    EXPECT_EQ(scene.ui.VScrollTemp.value, 100);
+}
+
+TEST_F(GasLoadTest, InitialValues) {
+    g.MarkingOn = true;
+    g.DiameterRatio = 2;
+    g.RequestedCount = 64;
+    load();
+    EXPECT_FLOAT_EQ(scene.GasVolume, 3243);
+    EXPECT_FLOAT_EQ(scene.ReferenceVolume, 3243);
+    EXPECT_FLOAT_EQ(scene.GasTemperature, 100);
+    EXPECT_FLOAT_EQ(scene.ReferenceTemperature, 100);
+    EXPECT_FLOAT_EQ(scene.ReferencePressure, 0);
+    EXPECT_FLOAT_EQ(scene.MeasurePeriod, 10);
+    EXPECT_FALSE(scene.RowTaken);
+    EXPECT_FALSE(scene.PVTableOn);
+    EXPECT_FALSE(scene.PTTableOn);
+    EXPECT_FALSE(g.MarkingOn);
+    EXPECT_FLOAT_EQ(g.DiameterRatio, 1);
+    EXPECT_EQ(g.ParticleCount, 216) << "RequestedCount := CalibratedCount";
+    EXPECT_EQ(g.SideCount, 6);
+    EXPECT_EQ(scene.ui.tmrPropietatsInterval, 15000);
+    EXPECT_FALSE(scene.ui.EinesTempsPVisible);
+    EXPECT_EQ(text(GasCtl::lblPres), "Pressió (Pa) :");
+    EXPECT_EQ(text(GasCtl::lblPres1),
+              "Hi ha un temps d'espera de 10 s per donar els valors de pressió per deixar que el gas sigui uniforme");
+    EXPECT_EQ(text(GasCtl::lblPropietats), "");
+    EXPECT_EQ(text(GasCtl::Label1), "L'estat gasós");
+    EXPECT_EQ(text(GasCtl::lblVolum), "Volum ( cm3) :");
+    EXPECT_EQ(text(GasCtl::lblVolumMax), "Volum Màxim  Pressió Mínima");
+    EXPECT_EQ(scene.ui.AccionsCongelarCaption, "Congelar imatge");
+    EXPECT_TRUE(scene.ui.tmrRellotgeEnabled);
+}
+
+TEST_F(GasLoadTest, EnteringWithAnotherScenesSideCount) {
+    g.SideCount = 4;  // left by another scene's particle-number command
+    g.RequestedCount = 64;
+    load();
+    EXPECT_EQ(g.ParticleCount, 216);
+    EXPECT_EQ(g.SideCount, 4) << "the gas load keeps SideCount";
+    EXPECT_EQ(g.LayerCount, 16);
+}
+
+TEST_F(GasLoadTest, ReopeningStartsControlsFromTheirDesign) {
+    load();
+    scene.AccionsCongelar();
+    scene.chooseDiameter(DiameterPreset::Double);
+    scene.caja.toBack(5);
+    load();
+    EXPECT_TRUE(scene.ui.tmrRellotgeEnabled);
+    EXPECT_EQ(scene.ui.AccionsCongelarCaption, "Congelar imatge");
+    EXPECT_EQ(scene.ui.diameter.checked, DiameterPreset::Default);
+    EXPECT_FLOAT_EQ(g.Diameter, 128);
+    EXPECT_EQ(scene.caja.stacking().back(), 399) << "the stacking of the design";
+}
+
+TEST_F(GasLoadTest, ContainerDrawing) {
+    load();
+    const CajaModel& c = scene.caja;
+    ASSERT_EQ(c.rectCount(), 1);
+    const RectShape& cara = c.rect(0);
+    EXPECT_FLOAT_EQ(cara.left, 10);
+    EXPECT_FLOAT_EQ(cara.top, 1760);
+    EXPECT_FLOAT_EQ(cara.width, 7000);
+    EXPECT_FLOAT_EQ(cara.height, 7000);
+    EXPECT_FALSE(cara.filled) << "shpCara is transparent";
+    EXPECT_EQ(cara.border, (Rgb{255, 50, 200}));
+    EXPECT_EQ(c.background, (Rgb{192, 255, 255}));
+    // One drawing only: the volume handler cleared the cube it drew for 1200 twips.
+    ASSERT_EQ(c.regions().size(), 3u);
+    EXPECT_EQ(c.regions()[0].colour, (Rgb{255, 255, 180}));
+    EXPECT_EQ(c.regions()[1].colour, (Rgb{255, 245, 180}));
+    EXPECT_EQ(c.regions()[2].colour, (Rgb{255, 235, 180}));
+    ASSERT_EQ(c.lines().size(), 12u);
+    int thin = 0;
+    for (const Line& l : c.lines()) {
+        EXPECT_EQ(l.colour, (Rgb{255, 50, 200}));
+        if (l.widthPixels == 1) ++thin;
+        else EXPECT_FLOAT_EQ(l.widthPixels, 2);
+    }
+    EXPECT_EQ(thin, 3) << "the three hidden edges";
+    const Line& backTop = c.lines()[5];
+    EXPECT_DOUBLE_EQ(backTop.from.x, 1760);
+    EXPECT_DOUBLE_EQ(backTop.from.y, 10);
+    EXPECT_DOUBLE_EQ(backTop.to.x, 8760);
+}
+
+}  // namespace
+}  // namespace kin::test

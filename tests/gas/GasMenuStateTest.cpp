@@ -1,0 +1,163 @@
+// The menu and control states of the tables, through every transition, column by column.
+#include <functional>
+#include <random>
+#include <set>
+
+#include "GasFixture.h"
+
+namespace kin::test {
+namespace {
+
+struct MenuState {
+    bool DadesPV, DadesPT, DadesEsborrar, ArxiuExcelPV, ArxiuExcelPT, Eines, VScrollTemp, HScrollVolum, txtDades;
+    bool tableShown;
+    friend bool operator==(const MenuState&, const MenuState&) = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const MenuState& s) {
+    return os << "PV " << s.DadesPV << " PT " << s.DadesPT << " Esborrar " << s.DadesEsborrar << " ExcelPV "
+              << s.ArxiuExcelPV << " ExcelPT " << s.ArxiuExcelPT << " Eines " << s.Eines << " Temp " << s.VScrollTemp
+              << " Volum " << s.HScrollVolum << " txtDades " << s.txtDades << " table " << s.tableShown;
+}
+
+//                                  PV     PT     Esb    XlsPV  XlsPT  Eines  Temp   Volum  txtDades table
+constexpr MenuState kLoaded{false, false, false, false, false, true, true, true, false, false};
+constexpr MenuState kMeasured{true, true, false, false, false, true, true, true, false, false};
+constexpr MenuState kPVTable{true, false, true, true, false, false, false, true, true, true};
+constexpr MenuState kPTTable{false, true, true, false, true, false, true, false, true, true};
+constexpr MenuState kCleared = kMeasured;
+
+class GasMenuStateTest : public GasFixture {
+protected:
+    MenuState state() const {
+        const GasControls& ui = scene.ui;
+        return {ui.DadesPV, ui.DadesPT, ui.DadesEsborrar, ui.ArxiuExcelPV, ui.ArxiuExcelPT, ui.mnuEines,
+                enabled(GasCtl::VScrollTemp), enabled(GasCtl::HScrollVolum), enabled(GasCtl::txtDades),
+                !text(GasCtl::txtDades).empty()};
+    }
+};
+
+struct Step {
+    const char* what;
+    std::function<void(GasMenuStateTest&)> act;
+    MenuState expected;
+};
+
+TEST_F(GasMenuStateTest, EveryTransition) {
+    GasMenuStateTest& t = *this;
+    const Step steps[] = {
+        {"load", [](auto& f) { f.load(); }, kLoaded},
+        {"a table before the first period", [](auto& f) { f.scene.StartPVTable(); f.scene.StartPTTable(); }, kLoaded},
+        {"Esborrar taula while disabled", [](auto& f) { f.scene.ClearTable(); }, kLoaded},
+        {"first period", [](auto& f) { f.completePeriod(2800); }, kMeasured},
+        {"P-V", [](auto& f) { f.scene.StartPVTable(); }, kPVTable},
+        {"P-V rows", [](auto& f) { f.scene.volumeBarChanged(5000); f.completePeriod(1); }, kPVTable},
+        {"P-V again", [](auto& f) { f.scene.StartPVTable(); }, kPVTable},
+        {"P-T is disabled during P-V", [](auto& f) { f.scene.StartPTTable(); }, kPVTable},
+        {"the temperature bar is disabled during P-V", [](auto& f) { f.setTemperature(500); }, kPVTable},
+        {"Eines is disabled during P-V", [](auto& f) { f.scene.EinesNombrePAug(); f.scene.EinesDiamAfAu(); }, kPVTable},
+        {"Esborrar taula", [](auto& f) { f.scene.ClearTable(); }, kCleared},
+        {"Esborrar taula again", [](auto& f) { f.scene.ClearTable(); }, kCleared},
+        {"P-T", [](auto& f) { f.scene.StartPTTable(); }, kPTTable},
+        {"P-T rows", [](auto& f) { f.setTemperature(300); f.completePeriod(1); }, kPTTable},
+        {"P-T again", [](auto& f) { f.scene.StartPTTable(); }, kPTTable},
+        {"P-V is disabled during P-T", [](auto& f) { f.scene.StartPVTable(); }, kPTTable},
+        {"freeze and unfreeze during P-T", [](auto& f) { f.scene.AccionsCongelar(); f.scene.AccionsCongelar(); }, kPTTable},
+        {"Esborrar taula", [](auto& f) { f.scene.ClearTable(); }, kCleared},
+        {"P-V after clearing", [](auto& f) { f.scene.StartPVTable(); }, kPVTable},
+        {"reload", [](auto& f) { f.load(); }, kLoaded},
+    };
+    for (const Step& s : steps) {
+        s.act(t);
+        EXPECT_EQ(state(), s.expected) << s.what;
+    }
+}
+
+TEST_F(GasMenuStateTest, RestartingATableReplacesItsText) {
+    load();
+    completePeriod(2800);
+    scene.StartPVTable();
+    const std::string fresh = scene.TableText;
+    scene.volumeBarChanged(5000);
+    completePeriod(1);
+    ASSERT_NE(scene.TableText, fresh);
+    scene.volumeBarChanged(7000);
+    completePeriod(1);
+    scene.StartPVTable();  // from the current state: 7000 twips again, 100 K, 2800 Pa
+    EXPECT_EQ(scene.TableText, fresh);
+    EXPECT_TRUE(scene.RowTaken);
+}
+
+}  // namespace
+}  // namespace kin::test
+
+namespace kin::test {
+namespace {
+
+// Any order of the pupil's actions, repeated, while frozen, during a table and at the limits of
+// the bars, keeps the menus in one of their states and the table well formed.
+TEST_F(GasMenuStateTest, RandomSequencesOfCommandsKeepTheStates) {
+    std::mt19937 pick(2024);
+    const int barValues[] = {-100, 0, 1, 9, 10, 11, 55, 99, 100, 101, 937, 1200, 1201, 3000, 6999, 7000, 7001, 40000};
+    const std::function<void(GasMenuStateTest&)> commands[] = {
+        [](auto& f) { f.scene.StartPVTable(); },
+        [](auto& f) { f.scene.StartPTTable(); },
+        [](auto& f) { f.scene.ClearTable(); },
+        [](auto& f) { f.scene.AccionsCongelar(); },
+        [](auto& f) { f.scene.AccionsMarcar(); },
+        [](auto& f) { f.scene.AccionsNovesPos(); },
+        [](auto& f) { f.scene.chooseDiameter(DiameterPreset::Half); },
+        [](auto& f) { f.scene.chooseDiameter(DiameterPreset::Double); },
+        [](auto& f) { f.scene.chooseDiameter(DiameterPreset::Default); },
+        [](auto& f) { for (int i = 0; i < 40; ++i) f.scene.EinesDiamAfAu(); },
+        [](auto& f) { f.scene.EinesDiamAfDi(); },
+        [](auto& f) { f.scene.EinesNombrePAug(); },
+        [](auto& f) { f.scene.EinesNombrePDis(); },
+        [](auto& f) { f.scene.EinesNombrePPre(); },
+        [](auto& f) { f.scene.NextPropertyText(); },
+        [](auto& f) { f.scene.SurfaceClicked(f.g.ScreenX[0] + 1, f.g.ScreenY[0] + 1); },
+        [](auto& f) { f.clock.advance(10); f.scene.GasStep(); },
+        [](auto& f) { f.clock.advance(3); f.scene.GasStep(); },
+        [](auto& f) { f.load(); },
+    };
+    std::set<const MenuState*> visited;
+    load();
+    for (int n = 0; n < 3000; ++n) {
+        const auto c = pick() % (std::size(commands) + 2);
+        if (c < std::size(commands)) commands[c](*this);
+        else if (c == std::size(commands)) scene.temperatureBarChanged(barValues[pick() % std::size(barValues)]);
+        else scene.volumeBarChanged(barValues[pick() % std::size(barValues)]);
+
+        MenuState s = state();
+        s.tableShown = false;
+        const MenuState* allowed = nullptr;
+        for (const MenuState* candidate : {&kLoaded, &kMeasured, &kPVTable, &kPTTable}) {
+            MenuState m = *candidate;
+            m.tableShown = false;
+            if (m == s) allowed = candidate;
+        }
+        ASSERT_NE(allowed, nullptr) << "after command " << n << ": " << s;
+        visited.insert(allowed);
+        EXPECT_EQ(scene.PVTableOn, allowed == &kPVTable);
+        EXPECT_EQ(scene.PTTableOn, allowed == &kPTTable);
+        const std::string& box = text(GasCtl::txtDades);
+        ASSERT_TRUE(box.empty() || box == scene.TableText) << n;
+        ASSERT_TRUE(scene.TableText.empty() || scene.TableText.size() >= 2);
+        if (!scene.TableText.empty()) {
+            ASSERT_EQ(scene.TableText.substr(scene.TableText.size() - 2), "\r\n");
+        }
+        ASSERT_EQ(scene.TableText.find("NaN"), std::string::npos);
+        ASSERT_EQ(scene.TableText.find("Inf"), std::string::npos);
+        ASSERT_EQ(text(GasCtl::txtPres).find("NaN"), std::string::npos);
+        ASSERT_EQ(text(GasCtl::txtPres).find("Inf"), std::string::npos);
+        ASSERT_GE(scene.ui.HScrollVolum.value, 1200);
+        ASSERT_LE(scene.ui.HScrollVolum.value, 7000);
+        ASSERT_GE(scene.ui.VScrollTemp.value, 10);
+        ASSERT_LE(scene.ui.VScrollTemp.value, 100);
+        for (int k = 0; k < g.ParticleCount; ++k) ASSERT_TRUE(std::isfinite(g.PosX[k]) && std::isfinite(g.VelX[k]));
+    }
+    EXPECT_EQ(visited.size(), 4u) << "the sequence went through every state";
+}
+
+}  // namespace
+}  // namespace kin::test

@@ -1,0 +1,194 @@
+// The pressure bookkeeping: one measured period, then the ideal-gas law from the reference state;
+// the P-V and P-T tables with their headers and rows, and the explanatory texts.
+#include "GasFixture.h"
+#include "NumberText.h"
+
+namespace kin::test {
+namespace {
+
+class GasPressureTest : public GasFixture {
+protected:
+    // Loaded, and the first period measured 2800 Pa.
+    void measured() {
+        load();
+        completePeriod(2800);
+    }
+};
+
+TEST_F(GasPressureTest, NothingBeforeTenSecondsThenTheReference) {
+    // The clock starts just before a midnight of a time of day: the monotonic clock does not care.
+    clock.set(86395);
+    load();
+    scene.ImpulseSum = impulseFor(2800);
+    clock.advance(9.99);
+    scene.PressureStep();
+    EXPECT_EQ(text(GasCtl::txtPres), "");
+    EXPECT_FALSE(scene.ui.DadesPV);
+    EXPECT_FALSE(scene.ui.DadesPT);
+    EXPECT_FLOAT_EQ(scene.ReferencePressure, 0);
+
+    clock.advance(0.01);
+    scene.PressureStep();
+    EXPECT_FLOAT_EQ(scene.ReferencePressure, 2800);
+    EXPECT_FLOAT_EQ(scene.ShownPressure, 2800);
+    EXPECT_EQ(text(GasCtl::txtPres), " 2800");
+    EXPECT_TRUE(scene.ui.DadesPV);
+    EXPECT_TRUE(scene.ui.DadesPT);
+    EXPECT_FLOAT_EQ(scene.ImpulseSum, 0);
+    EXPECT_DOUBLE_EQ(scene.MeasureStart, clock.seconds());
+}
+
+TEST_F(GasPressureTest, LaterImpulsesDoNotChangeTheShownPressure) {
+    measured();
+    completePeriod(99999);
+    EXPECT_EQ(text(GasCtl::txtPres), " 2800");
+}
+
+TEST_F(GasPressureTest, PeriodRestartsWithEveryChange) {
+    load();
+    scene.ImpulseSum = impulseFor(2800);
+    clock.advance(6);
+    setTemperature(200);
+    clock.advance(9);
+    scene.PressureStep();
+    EXPECT_EQ(text(GasCtl::txtPres), "") << "10 s after the last change, not after the load";
+    clock.advance(1);
+    scene.PressureStep();
+    EXPECT_FALSE(text(GasCtl::txtPres).empty());
+}
+
+TEST_F(GasPressureTest, IdealGasLaw) {
+    measured();
+    setTemperature(200);
+    clock.advance(10);
+    scene.PressureStep();
+    EXPECT_EQ(text(GasCtl::txtPres), " 5600") << "doubling T doubles the pressure";
+
+    setTemperature(100);
+    scene.volumeBarChanged(5585);  // about half the free volume
+    ASSERT_NEAR(scene.GasVolume, 3243 / 2.0, 5);
+    clock.advance(10);
+    scene.PressureStep();
+    const float expected = single(roundEven(single(100.0 * 3243 * 2800 / (double(scene.GasVolume) * 100))));
+    EXPECT_FLOAT_EQ(scene.ShownPressure, expected);
+    EXPECT_NEAR(scene.ShownPressure, 5600, 20) << "halving the free volume doubles the pressure";
+}
+
+TEST_F(GasPressureTest, PVTableHeaderAndOneRowPerChange) {
+    measured();
+    scene.StartPVTable();
+    const std::string header =
+        "Taula de Pressió-Volum a Temperatura constant\r\n"
+        "Diàmetre:  1   Num. partícules:  216\r\n"
+        "  Temp(K):  100\r\n"
+        "  P(Pa) \t V(cm3)\r\n"
+        " 2800\t 3243\r\n";
+    EXPECT_EQ(scene.TableText, header);
+    EXPECT_EQ(text(GasCtl::txtDades), header);
+    completePeriod(1);
+    EXPECT_EQ(scene.TableText, header) << "no row until the volume changes";
+
+    scene.volumeBarChanged(5000);
+    clock.advance(5);
+    scene.volumeBarChanged(4000);  // two moves within 10 s: one row, for the last volume
+    clock.advance(9.9);
+    scene.PressureStep();
+    EXPECT_EQ(scene.TableText, header);
+    clock.advance(0.1);
+    scene.PressureStep();
+    const float v = scene.GasVolume;
+    const std::string row = numberText(single(roundEven(single(2800.0 * 3243 / v)))) + "\t" + numberText(v) + "\r\n";
+    EXPECT_EQ(scene.TableText, header + row);
+    EXPECT_EQ(text(GasCtl::txtPres) + "\t" + numberText(v) + "\r\n", row) << "the box shows the row's pressure";
+    completePeriod(1);
+    EXPECT_EQ(scene.TableText, header + row);
+}
+
+TEST_F(GasPressureTest, PTTableExample) {
+    measured();
+    setTemperature(300);
+    completePeriod(1);
+    ASSERT_EQ(text(GasCtl::txtPres), " 8400");
+    scene.StartPTTable();
+    setTemperature(400);
+    completePeriod(1);
+    setTemperature(500);
+    completePeriod(1);
+    EXPECT_EQ(scene.TableText,
+              "Dades Pressió-Temperatura a Volum constant\r\n"
+              "Diàmetre:  1   Partícules:  216\r\n"
+              "  Volum (cm3):  3243\r\n"
+              "  P (Pa)  \tT (K)\r\n"
+              " 8400\t 300\r\n"
+              " 11200\t 400\r\n"
+              " 14000\t 500\r\n");
+}
+
+TEST_F(GasPressureTest, HalfDiameterHeaderLine) {
+    measured();
+    scene.chooseDiameter(DiameterPreset::Half);
+    scene.StartPTTable();
+    EXPECT_EQ(scene.TableText.substr(0, scene.TableText.find("  Volum")),
+              "Dades Pressió-Temperatura a Volum constant\r\nDiàmetre:  .5   Partícules:  216\r\n");
+    EXPECT_FLOAT_EQ(scene.ReferencePressure, 2800) << "a new diameter keeps the reference pressure";
+}
+
+TEST_F(GasPressureTest, NewPositionsDuringATableKeepTheTableGoing) {
+    measured();
+    scene.StartPVTable();
+    scene.AccionsNovesPos();
+    EXPECT_EQ(scene.TableText, "X\tY\tVx\tVy\r\n");
+    EXPECT_EQ(text(GasCtl::txtDades), "");
+    EXPECT_TRUE(scene.PVTableOn);
+    scene.volumeBarChanged(6000);
+    completePeriod(1);
+    EXPECT_EQ(scene.TableText.rfind("X\tY\tVx\tVy\r\n ", 0), 0u);
+    EXPECT_EQ(text(GasCtl::txtDades), scene.TableText);
+}
+
+TEST_F(GasPressureTest, ParticlesThatFillTheBoxGiveNoPressureAndNoRow) {
+    load();
+    scene.EinesNombrePAug();  // 343 particles
+    for (int i = 0; i < 200; ++i) scene.EinesDiamAfAu();
+    completePeriod(2800);
+    scene.StartPVTable();
+    const std::string before = scene.TableText;
+    const std::string shown = text(GasCtl::txtPres);
+    scene.volumeBarChanged(1200);
+    ASSERT_LT(scene.GasVolume, 0) << "the spheres are larger than the box";
+    completePeriod(1);
+    EXPECT_EQ(text(GasCtl::txtPres), shown);
+    EXPECT_EQ(scene.TableText, before);
+    scene.volumeBarChanged(7000);
+    completePeriod(1);
+    EXPECT_GT(scene.TableText.size(), before.size()) << "the row comes once the volume is positive again";
+}
+
+TEST_F(GasPressureTest, ClearTableKeepsTheShownPressure) {
+    measured();
+    scene.StartPVTable();
+    scene.ClearTable();
+    EXPECT_EQ(scene.TableText, "");
+    EXPECT_EQ(text(GasCtl::txtDades), "");
+    EXPECT_EQ(text(GasCtl::txtPres), " 2800");
+    EXPECT_FALSE(scene.PVTableOn);
+}
+
+TEST_F(GasPressureTest, ExplanatoryTextsAlternate) {
+    load();
+    const std::string collisions = "Les particules d'un gas xoquen entre elles i amb les parets dels recipient que les conté.";
+    const std::string temperature =
+        "Quanta més temperatura tingui el gas, amb més velocitat es mouran les seves partícules i amb més força xocaran "
+        "contra les parets del recipient.";
+    for (const std::string& expected : {collisions, temperature, collisions}) {
+        scene.NextPropertyText();
+        EXPECT_EQ(text(GasCtl::lblPropietats), expected);
+    }
+    load();
+    EXPECT_EQ(text(GasCtl::lblPropietats), "");
+    scene.NextPropertyText();
+    EXPECT_EQ(text(GasCtl::lblPropietats), collisions) << "the load makes the first text due again";
+}
+
+}  // namespace
+}  // namespace kin::test

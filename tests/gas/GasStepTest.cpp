@@ -1,0 +1,103 @@
+// The tick: pressure bookkeeping first, then pair contacts, wall reflections decided before the
+// move with their impulse, the move, the clamp and the projection.
+#include "GasFixture.h"
+
+namespace kin::test {
+namespace {
+
+class GasStepTest : public GasFixture {
+protected:
+    // One particle in the middle of the 7000-twip box, moving along x only.
+    void oneParticle(float posX, float velX) {
+        load();
+        g.ParticleCount = 1;
+        g.PosX[0] = posX;
+        g.PosY[0] = g.PosZ[0] = 3000;
+        g.VelX[0] = velX;
+        g.VelY[0] = g.VelZ[0] = 0;
+        scene.ImpulseSum = 0;
+    }
+};
+
+struct WallCase {
+    const char* name;
+    float posX, velX;
+    float pos1, vel1, impulse1;  // after the first tick
+    float pos2, vel2, impulse2;  // after the second
+};
+
+class GasWallTest : public GasStepTest, public ::testing::WithParamInterface<WallCase> {};
+
+TEST_P(GasWallTest, TwoTicks) {
+    const WallCase& c = GetParam();
+    oneParticle(c.posX, c.velX);
+    scene.GasStep();
+    EXPECT_FLOAT_EQ(g.PosX[0], c.pos1);
+    EXPECT_FLOAT_EQ(g.VelX[0], c.vel1);
+    EXPECT_FLOAT_EQ(scene.ImpulseSum, c.impulse1);
+    scene.GasStep();
+    EXPECT_FLOAT_EQ(g.PosX[0], c.pos2);
+    EXPECT_FLOAT_EQ(g.VelX[0], c.vel2);
+    EXPECT_FLOAT_EQ(scene.ImpulseSum, c.impulse2);
+    EXPECT_FLOAT_EQ(g.PosY[0], 3000) << "the other axes stand";
+    EXPECT_FLOAT_EQ(scene.caja.circle(0).left, g.ScreenX[0]);
+}
+
+// W - d = 6872 for the default box and diameter.
+INSTANTIATE_TEST_SUITE_P(
+    Walls, GasWallTest,
+    ::testing::Values(WallCase{"OnTheLeftWallMovingIn", 0, 50, 0, -50, 100, 50, 50, 200},
+                      WallCase{"TenBeforeTheRightWall", 6862, 50, 6872, 50, 0, 6822, -50, 100},
+                      WallCase{"OnTheRightWallMovingIn", 6872, -50, 6872, 50, 100, 6822, -50, 200}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GasStepTest, PressureStepRunsBeforeTheParticlesMove) {
+    oneParticle(0, 50);
+    clock.advance(10);
+    scene.ImpulseSum = impulseFor(2800);
+    scene.GasStep();
+    EXPECT_FLOAT_EQ(scene.ReferencePressure, 2800) << "the period closed on the impulses gathered before";
+    EXPECT_FLOAT_EQ(scene.ImpulseSum, 100) << "this tick's bounce belongs to the new period";
+}
+
+TEST_F(GasStepTest, PairContactBeforeTheMove) {
+    load();
+    g.ParticleCount = 2;
+    for (int k = 0; k < 2; ++k) {
+        g.PosY[k] = g.PosZ[k] = 3000;
+        g.VelY[k] = g.VelZ[k] = 0;
+    }
+    g.PosX[0] = 1000;
+    g.PosX[1] = single(1000 + 0.9 * 128);
+    g.VelX[0] = 20;
+    g.VelX[1] = -20.5f;
+    scene.GasStep();
+    // Particle 0 takes -20 (ties to even), is put one diameter from particle 1, then moves.
+    EXPECT_FLOAT_EQ(g.VelX[0], -20);
+    EXPECT_FLOAT_EQ(g.VelX[1], 20);
+    EXPECT_NEAR(g.PosX[0], 1115.2 - 128 - 20, 1e-3);
+    EXPECT_NEAR(g.PosX[1], 1115.2 + 20, 1e-3);
+}
+
+TEST_F(GasStepTest, AfterShrinkingTheBoxAParticleOutsideIsClampedAndCounted) {
+    oneParticle(5000, 30);
+    scene.volumeBarChanged(1200);
+    scene.GasStep();
+    EXPECT_FLOAT_EQ(g.PosX[0], 1200 - 128);
+    EXPECT_FLOAT_EQ(g.VelX[0], -30);
+    EXPECT_FLOAT_EQ(scene.ImpulseSum, 60);
+    EXPECT_LE(g.PosY[0], 1200 - 128) << "clamped on every axis";
+    EXPECT_LE(g.PosZ[0], 1200 - 128);
+}
+
+TEST_F(GasStepTest, NoParticlesOnlyThePressureStep) {
+    load();
+    g.ParticleCount = 0;
+    clock.advance(10);
+    scene.ImpulseSum = impulseFor(1000);
+    scene.GasStep();
+    EXPECT_FLOAT_EQ(scene.ReferencePressure, 1000);
+}
+
+}  // namespace
+}  // namespace kin::test

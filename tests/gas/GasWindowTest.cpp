@@ -1,0 +1,172 @@
+// The real gas window on the offscreen platform, driven through its menus by object name.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+#include "CommonMenus.h"
+#include "GasEM3.h"
+#include "Marking.h"
+#include "NumberText.h"
+#include "ParticleColours.h"
+#include "Rounding.h"
+#include "RuntimeFolder.h"
+
+namespace kin::test {
+namespace {
+
+int argc = 1;
+char arg0[] = "test";
+char* argv[] = {arg0, nullptr};
+
+// Runs the event loop until the condition holds (the window's own timers must tick), at most 5 s.
+template <class Condition>
+bool waitFor(Condition condition) {
+    QElapsedTimer t;
+    t.start();
+    while (!condition() && t.elapsed() < 5000) QTest::qWait(10);
+    return condition();
+}
+
+class GasWindowTest : public ::testing::Test {
+protected:
+    GasWindowTest() {
+        g.CalibratedCount = 216;
+        g.SideCount = 6;
+        g.ScreenScale = 1;
+    }
+
+    QAction* action(const char* name) const {
+        QAction* a = findAction(window, name);
+        EXPECT_NE(a, nullptr) << name;
+        return a;
+    }
+    void trigger(const char* name) { action(name)->trigger(); }
+    QString lineText(const char* name) const { return window.findChild<QLineEdit*>(name)->text(); }
+    QTextEdit* table() const { return window.findChild<QTextEdit*>("txtDades"); }
+    QScrollBar* bar(const char* name) const { return window.findChild<QScrollBar*>(name); }
+
+    QApplication app{argc, argv};
+    RuntimeFolder runtime;
+    Gravetat g;
+    FakeClock clock;
+    FakeRandom random;
+    GasScene scene{g, clock, random};
+    SceneEnvironment env{g, clock, random, [](SceneWindow&) { return true; }, {}, {}};
+    GasEM3 window{env, scene};
+};
+
+TEST_F(GasWindowTest, MenusControlsAndATable) {
+    ASSERT_TRUE(window.load());
+    EXPECT_EQ(window.windowTitle(), "Gas");
+
+    QStringList menus;
+    for (QAction* a : window.menuBar()->actions()) menus << a->text();
+    EXPECT_EQ(menus, (QStringList{"&Arxiu", "A&ccions", "&Eines", "&Dades", "&Finestra", "A&juda"}));
+    struct Item {
+        const char* name;
+        const char* caption;
+    };
+    for (const Item& i : {Item{"AccionsNovesPos", "Assignar Noves posicions"}, Item{"AccionsCongelar", "Congelar imatge"},
+                          Item{"AccionsMarcar", "Marcar/Desmarcar partícules"}, Item{"EinesNombreP", "Nombre de partícules"},
+                          Item{"EinesNombrePPre", "Predeterminat"}, Item{"EinesNombrePAug", "Augmentar"},
+                          Item{"EinesNombrePDis", "Disminuir"}, Item{"EinesDiam", "Diàmetre"},
+                          Item{"EinesDiamPre", "Predeterminat"}, Item{"EinesDiam05", "1:2"}, Item{"EinesDiam15", "1,5:1"},
+                          Item{"EinesDiam2", "2:1"}, Item{"EinesDiamAf", "Afinar"}, Item{"EinesDiamAfAu", "(+)"},
+                          Item{"EinesDiamAfDi", "(-)"}, Item{"DadesPV", "Taula P,V a T constant"},
+                          Item{"DadesPT", "Taula P,T a V constant"}, Item{"DadesEsborrar", "Esborrar taula"}}) {
+        EXPECT_EQ(action(i.name)->text(), QString::fromUtf8(i.caption)) << i.name;
+    }
+    EXPECT_EQ(action("EinesDiamAfAu")->shortcut(), QKeySequence("Ctrl+A"));
+    EXPECT_EQ(action("EinesDiamAfDi")->shortcut(), QKeySequence("Ctrl+D"));
+    EXPECT_FALSE(action("EinesTempsP")->isVisible());
+    EXPECT_TRUE(action("EinesNombrePPre")->isChecked());
+    EXPECT_TRUE(action("EinesDiamPre")->isChecked());
+    for (const char* off : {"DadesPV", "DadesPT", "DadesEsborrar", "ArxiuExcelPV", "ArxiuExcelPT"})
+        EXPECT_FALSE(action(off)->isEnabled()) << off;
+    EXPECT_FALSE(table()->isEnabled());
+    EXPECT_EQ(lineText("txtNombreP"), "Nombre de partícules presents: 216");
+    EXPECT_EQ(lineText("txtVolum"), " 3243");
+    EXPECT_EQ(lineText("txtTemp"), "");
+    EXPECT_EQ(window.findChild<QLabel*>("lblPres")->text(), "Pressió (Pa) :");
+    EXPECT_EQ(window.caja()->width(), qRound(8770 / window.twipsPerPixel()));
+    EXPECT_TRUE(window.tmrRellotge()->isActive());
+    EXPECT_EQ(window.tmrRellotge()->interval(), 100);
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_FLOAT_EQ(g.Diameter, single(128 * 1.01)) << "Ctrl+A is (+)";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::ControlModifier);
+    EXPECT_FLOAT_EQ(g.Diameter, single(single(128 * 1.01) * 0.99)) << "Ctrl+D is (-)";
+
+    // The first period ends at the first tick 10 s after the load.
+    clock.advance(10);
+    ASSERT_TRUE(waitFor([&] { return !lineText("txtPres").isEmpty(); }));
+    EXPECT_EQ(lineText("txtPres").toStdString(), numberText(scene.ShownPressure));
+    EXPECT_TRUE(action("DadesPV")->isEnabled());
+
+    trigger("DadesPV");
+    EXPECT_TRUE(table()->isEnabled());
+    EXPECT_TRUE(table()->toPlainText().startsWith("Taula de Pressió-Volum a Temperatura constant\n"));
+    EXPECT_FALSE(action("mnuEines")->isEnabled());
+    EXPECT_FALSE(bar("VScrollTemp")->isEnabled());
+    EXPECT_TRUE(action("ArxiuExcelPV")->isEnabled());
+    const std::string tableBefore = window.tableText();
+    QTest::keyClicks(table(), "abc");
+    EXPECT_EQ(window.tableText(), tableBefore) << "typing into the box never changes the table";
+
+    // A track click on the volume bar: 100 twips smaller, one row 10 s later.
+    bar("HScrollVolum")->triggerAction(QAbstractSlider::SliderPageStepSub);
+    EXPECT_FLOAT_EQ(g.BoxWidth, 6900);
+    EXPECT_EQ(lineText("txtVolum").toStdString(), numberText(scene.GasVolume));
+    EXPECT_EQ(window.caja()->width(), qRound((6900 * 1.25 + 20) / window.twipsPerPixel()));
+    clock.advance(10);
+    ASSERT_TRUE(waitFor([&] { return window.tableText().size() > tableBefore.size(); }));
+    EXPECT_TRUE(table()->toPlainText().endsWith(QString::fromStdString(numberText(scene.GasVolume)) + "\n"));
+
+    trigger("AccionsCongelar");
+    EXPECT_EQ(action("AccionsCongelar")->text(), "Descongelar Imatge");
+    EXPECT_FALSE(window.tmrRellotge()->isActive());
+    trigger("AccionsCongelar");
+    EXPECT_EQ(action("AccionsCongelar")->text(), "Congelar Imatge");
+    EXPECT_TRUE(window.tmrRellotge()->isActive());
+
+    trigger("DadesEsborrar");
+    EXPECT_FALSE(table()->isEnabled());
+    EXPECT_TRUE(table()->toPlainText().isEmpty());
+    EXPECT_TRUE(action("mnuEines")->isEnabled());
+    EXPECT_TRUE(bar("VScrollTemp")->isEnabled());
+
+    trigger("EinesDiam05");
+    for (const char* preset : {"EinesDiamPre", "EinesDiam15", "EinesDiam2"}) EXPECT_FALSE(action(preset)->isChecked());
+    EXPECT_TRUE(action("EinesDiam05")->isChecked());
+    trigger("EinesNombrePAug");
+    EXPECT_EQ(lineText("txtNombreP"), "Nombre de partícules presents: 343");
+    EXPECT_FALSE(action("EinesNombrePAug")->isEnabled());
+    EXPECT_TRUE(action("EinesNombrePAug")->isChecked());
+    EXPECT_FALSE(action("EinesNombrePPre")->isChecked());
+
+    // The temperature bar's top: the fastest clock.
+    bar("VScrollTemp")->setValue(10);
+    EXPECT_EQ(lineText("txtTemp"), " 1000");
+    EXPECT_EQ(window.tmrRellotge()->interval(), 10);
+
+    // Marking a particle with a click on its circle.
+    trigger("AccionsCongelar");
+    trigger("AccionsMarcar");
+    EXPECT_TRUE(action("AccionsMarcar")->isChecked());
+    const double t = window.caja()->twipsPerPixel();
+    const QPoint centre(qRound((g.ScreenX[0] + g.DrawSize[0] / 2) / t), qRound((g.ScreenY[0] + g.DrawSize[0] / 2) / t));
+    const int hit = hitParticle(g, static_cast<float>(centre.x() * t), static_cast<float>(centre.y() * t));
+    ASSERT_GE(hit, 0);
+    QTest::mouseClick(window.caja(), Qt::LeftButton, {}, centre);
+    EXPECT_EQ(scene.caja.circle(hit).fill, kMarkedColour);
+}
+
+}  // namespace
+}  // namespace kin::test
