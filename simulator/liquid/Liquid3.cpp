@@ -52,6 +52,8 @@ void Liquid3::buildControls() {
     lblTempMin_->setWordWrap(true);
     txtNombreP_ = new QLineEdit(s);
     txtNombreP_->setObjectName(QStringLiteral("txtNombreP"));
+    // Shows the count only; without focus it cannot take the menus' Ctrl shortcuts for itself.
+    txtNombreP_->setFocusPolicy(Qt::NoFocus);
 
     // Design state: the minimum (hottest) at the top, the value at the bottom.
     VScrollTemp_ = new QScrollBar(Qt::Vertical, s);
