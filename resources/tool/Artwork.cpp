@@ -38,7 +38,7 @@ void drawHand(QPainter& p) {
     p.setPen(QPen(ink, 1.2));
     p.setBrush(skin);
     QPainterPath hand;
-    hand.addRoundedRect(QRectF(3, 1, 6.5, 17), 3.2, 3.2);          // index finger
+    hand.addRoundedRect(QRectF(2.8, 1.6, 6.4, 16.4), 3.2, 3.2);     // index finger
     hand.addRoundedRect(QRectF(3, 12, 19, 13), 4, 4);              // palm
     QPainterPath folded;
     folded.addRoundedRect(QRectF(9, 10, 4.5, 7), 2.2, 2.2);

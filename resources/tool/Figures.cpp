@@ -121,10 +121,18 @@ std::vector<Ball> lattice(int n, double jitter, QRandomGenerator& rng, double fi
     return balls;
 }
 
+// Random places a little apart from each other, as the set-ups place the gas particles.
 std::vector<Ball> scattered(int count, QRandomGenerator& rng, double height = 1.0) {
     std::vector<Ball> balls;
-    for (int i = 0; i < count; ++i)
-        balls.push_back({rng.generateDouble(), rng.generateDouble() * height, rng.generateDouble()});
+    for (int tries = 0; int(balls.size()) < count && tries < 20000; ++tries) {
+        const Ball b{rng.generateDouble(), rng.generateDouble() * height, rng.generateDouble()};
+        bool clear = true;
+        for (const Ball& o : balls) {
+            const double dx = b.x - o.x + (b.z - o.z) * 0.25, dy = b.y - o.y - (b.z - o.z) * 0.25;
+            clear = clear && dx * dx + dy * dy > 0.0045;
+        }
+        if (clear) balls.push_back(b);
+    }
     return balls;
 }
 
@@ -155,7 +163,7 @@ Figure states() {
 }
 
 Figure wallImpact() {
-    QImage img = canvas(1600, 700);
+    QImage img = canvas(1600, 640);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     // The wall on the right, hatched.
@@ -182,7 +190,6 @@ Figure wallImpact() {
     label(p, QRectF(60, 160, 420, 60), QStringLiteral("abans: vx"), 38, true, Qt::AlignCenter, QColor(0, 130, 60));
     arrow(p, QPointF(380, 470), QPointF(140, 470), 7, QColor(0, 130, 60));
     label(p, QRectF(60, 490, 420, 60), QStringLiteral("després: −vx"), 38, true, Qt::AlignCenter, QColor(0, 130, 60));
-    label(p, QRectF(560, 600, 620, 90), QStringLiteral("Cada xoc empeny la paret: canvi de moviment 2·m·vx"), 34, false);
     return {img, 150};
 }
 
@@ -196,8 +203,13 @@ Figure speeds() {
         const QRectF front(90 + k * 830, 150, 560, 450);
         obliqueBox(p, front, 70);
         label(p, QRectF(front.left() - 40, 30, 720, 70), titles[k], 44, true);
-        for (int i = 0; i < 14; ++i) {
+        std::vector<QPointF> placed;  // no two drawn particles overlap
+        while (placed.size() < 14) {
             const QPointF c(front.left() + 60 + rng.bounded(440), front.top() + 60 + rng.bounded(330));
+            bool clear = true;
+            for (QPointF q : placed) clear = clear && QLineF(c, q).length() > 75;
+            if (!clear) continue;
+            placed.push_back(c);
             const double angle = rng.generateDouble() * 2 * M_PI;
             const double len = (k == 0 ? 40 : 120) * (0.6 + 0.6 * rng.generateDouble());
             particle(p, c, 20);

@@ -22,24 +22,26 @@ QString html(const Inline& runs) {
 }
 
 QString pt(double v) { return QString::number(v, 'f', 1) + "pt"; }
+// Qt's rich text takes margins in pixels of a 96 dpi screen and scales them to the device.
+QString px(double points) { return QString::number(points * 96.0 / 72.0, 'f', 1) + "px"; }
 
 QString imageTag(QTextDocument& target, const Figure& figure, const QString& caption, const TextStyle& style,
                  int& counter) {
     const QUrl url(QStringLiteral("figura:%1").arg(counter++));
     target.addResource(QTextDocument::ImageResource, url, figure.image);
     const double widthPx = figure.widthMm * style.figureScale / 25.4 * 96.0;
-    QString out = QStringLiteral("<p align=\"center\" style=\"margin-top:6pt\"><img src=\"%1\" width=\"%2\"></p>")
+    QString out = QStringLiteral("<p align=\"center\" style=\"margin-top:8px; margin-bottom:2px\"><img src=\"%1\" width=\"%2\"></p>")
                       .arg(url.toString())
                       .arg(int(widthPx));
     if (!caption.isEmpty())
-        out += QStringLiteral("<p align=\"center\" style=\"font-size:%1; color:#3a4660; margin-bottom:8pt\"><i>%2</i></p>")
+        out += QStringLiteral("<p align=\"center\" style=\"font-size:%1; color:#3a4660; margin-top:0px; margin-bottom:12px\"><i>%2</i></p>")
                    .arg(pt(style.bodyPt * 0.85), caption);
     return out;
 }
 
 QString tableHtml(const Block& b, const TextStyle& style) {
     QString out = QStringLiteral("<table align=\"center\" border=\"1\" cellspacing=\"0\" cellpadding=\"%1\" "
-                                 "style=\"border-collapse:collapse; border-color:#7a8aa8; margin-top:4pt; margin-bottom:8pt\">")
+                                 "style=\"border-collapse:collapse; border:1px solid #7a8aa8; margin-top:6px; margin-bottom:12px\">")
                       .arg(int(style.bodyPt * 0.45));
     for (size_t r = 0; r < b.rows.size(); ++r) {
         const bool head = b.headerRow && r == 0;
@@ -55,8 +57,7 @@ QString tableHtml(const Block& b, const TextStyle& style) {
 }  // namespace
 
 void fillTextDocument(QTextDocument& target, const Document& doc, size_t first, size_t last, const TextStyle& style) {
-    target.setDefaultStyleSheet(QStringLiteral("p { margin-top:0pt; margin-bottom:%1; } li { margin-bottom:%2; }")
-                                    .arg(pt(style.bodyPt * 0.55), pt(style.bodyPt * 0.25)));
+    const QString paragraphStart = "<p style=\"margin-top:0px; margin-bottom:" + px(style.bodyPt * 0.6) + "\">";
     QString out;
     int figures = 0;
     bool inBullets = false;
@@ -69,28 +70,28 @@ void fillTextDocument(QTextDocument& target, const Document& doc, size_t first, 
             out += QStringLiteral("<h%1 style=\"font-size:%2; color:%3; margin-top:%4; margin-bottom:%5\">%6</h%1>")
                        .arg(level)
                        .arg(pt(style.headingPt[level - 1]), style.heading.name(),
-                            pt(i == first ? 0 : style.headingPt[level - 1] * 0.8), pt(style.headingPt[level - 1] * 0.4),
+                            px(i == first ? 0 : style.headingPt[level - 1] * 0.9), px(style.headingPt[level - 1] * 0.35),
                             html(b.text));
             break;
         }
         case BlockKind::Paragraph:
-            out += "<p>" + html(b.text) + "</p>";
+            out += paragraphStart + html(b.text) + "</p>";
             break;
         case BlockKind::Bullet:
-            if (!inBullets) { out += "<ul style=\"margin-top:0pt; margin-bottom:" + pt(style.bodyPt * 0.5) + "\">"; inBullets = true; }
-            out += "<li>" + html(b.text) + "</li>";
+            if (!inBullets) { out += "<ul style=\"margin-top:0px; margin-bottom:" + px(style.bodyPt * 0.6) + "\">"; inBullets = true; }
+            out += "<li style=\"margin-bottom:" + px(style.bodyPt * 0.25) + "\">" + html(b.text) + "</li>";
             break;
         case BlockKind::Numbered:
             out += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\" style=\"margin-bottom:%3\"><tr>"
                                   "<td width=\"%1\"><b>%2.</b></td><td>%4</td></tr></table>")
-                       .arg(int(style.bodyPt * 2.6)).arg(b.level).arg(pt(style.bodyPt * 0.45), html(b.text));
+                       .arg(int(style.bodyPt * 2.6)).arg(b.level).arg(px(style.bodyPt * 0.45), html(b.text));
             break;
         case BlockKind::Table:
             out += tableHtml(b, style);
             break;
         case BlockKind::Note:
             out += QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"%1\" bgcolor=\"#e8f4ff\" "
-                                  "style=\"border:1px solid #6fa8dc; margin-top:4pt; margin-bottom:10pt\"><tr><td>%2</td></tr></table>")
+                                  "style=\"border:1px solid #6fa8dc; margin-top:6px; margin-bottom:14px\"><tr><td>%2</td></tr></table>")
                        .arg(int(style.bodyPt * 0.8)).arg(html(b.text));
             break;
         case BlockKind::Figure:

@@ -88,6 +88,8 @@ void writeSlidesPdf(const Document& doc, const QString& path) {
             p.setFont(QFont(QStringLiteral("Liberation Sans"), 48, QFont::Bold));
             p.setPen(Qt::white);
             p.drawText(band, Qt::AlignCenter, title);
+            QTextOption centred(Qt::AlignHCenter);
+            text.setDefaultTextOption(centred);
             fitText(text, doc, first, last, QSizeF(page.width() - 50 * mm, page.height() * 0.36));
             p.save();
             p.translate(25 * mm, page.height() * 0.62);
@@ -104,8 +106,8 @@ void writeSlidesPdf(const Document& doc, const QString& path) {
         const QRectF body(12 * mm, band.bottom() + 7 * mm, page.width() - 24 * mm, page.height() - band.height() - 19 * mm);
         QRectF textBox = body;
         if (!figures.empty() && hasText) {
-            textBox.setWidth(body.width() * 0.54);
-            drawFigures(p, figures, QRectF(body.left() + body.width() * 0.57, body.top(), body.width() * 0.43, body.height()));
+            textBox.setWidth(body.width() * 0.5);
+            drawFigures(p, figures, QRectF(body.left() + body.width() * 0.52, body.top(), body.width() * 0.48, body.height()));
         } else if (!figures.empty()) {
             drawFigures(p, figures, body);
         }
