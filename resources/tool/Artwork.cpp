@@ -71,13 +71,16 @@ QImage pointerHand() {
 
 QImage iconHand() {
     QImage img = transparentSquare();
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.translate(16, 16);
-    p.rotate(-90);
-    p.translate(-16, -16);
-    drawHand(p);
-    return img;
+    {
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.translate(16, 16);
+        p.rotate(-90);
+        p.translate(-16, -16);
+        drawHand(p);
+    }
+    // Turned over so that the finger points left from the top of the fist, the cuff on the right.
+    return img.mirrored(false, true);
 }
 
 }  // namespace res

@@ -89,8 +89,8 @@ QByteArray stylesXml() {
     QXmlStreamWriter x(&out);
     x.setAutoFormatting(true);
     x.writeStartDocument();
+    namespaces(x);  // declared before the root element, so that it carries the usual prefixes
     x.writeStartElement(kOffice, "document-styles");
-    namespaces(x);
     x.writeAttribute(kOffice, "version", "1.2");
     x.writeStartElement(kOffice, "font-face-decls");
     x.writeStartElement(kStyle, "font-face");
@@ -253,8 +253,8 @@ QByteArray contentXml(const Document& doc, std::vector<Picture>& pictures) {
     QXmlStreamWriter x(&out);
     x.setAutoFormatting(false);  // white space between elements would be text in paragraphs
     x.writeStartDocument();
-    x.writeStartElement(kOffice, "document-content");
     namespaces(x);
+    x.writeStartElement(kOffice, "document-content");
     x.writeAttribute(kOffice, "version", "1.2");
     automaticStyles(x);
     x.writeStartElement(kOffice, "body");
@@ -317,10 +317,10 @@ QByteArray metaXml(const Document& doc) {
     QXmlStreamWriter x(&out);
     x.setAutoFormatting(true);
     x.writeStartDocument();
-    x.writeStartElement(kOffice, "document-meta");
     x.writeNamespace(kOffice, "office");
     x.writeNamespace(kMeta, "meta");
     x.writeNamespace(kDc, "dc");
+    x.writeStartElement(kOffice, "document-meta");
     x.writeAttribute(kOffice, "version", "1.2");
     x.writeStartElement(kOffice, "meta");
     x.writeTextElement(kMeta, "generator", "Kinetra");
@@ -335,8 +335,8 @@ QByteArray manifestXml(const std::vector<Picture>& pictures) {
     QXmlStreamWriter x(&out);
     x.setAutoFormatting(true);
     x.writeStartDocument();
-    x.writeStartElement(kManifest, "manifest");
     x.writeNamespace(kManifest, "manifest");
+    x.writeStartElement(kManifest, "manifest");
     x.writeAttribute(kManifest, "version", "1.2");
     auto entry = [&](const QString& path, const QString& type) {
         x.writeEmptyElement(kManifest, "file-entry");

@@ -57,6 +57,7 @@ QString tableHtml(const Block& b, const TextStyle& style) {
 }  // namespace
 
 void fillTextDocument(QTextDocument& target, const Document& doc, size_t first, size_t last, const TextStyle& style) {
+    target.setIndentWidth(style.bodyPt * 96.0 / 72.0 * 1.6);  // bullets close to the margin on narrow pages
     const QString paragraphStart = "<p style=\"margin-top:0px; margin-bottom:" + px(style.bodyPt * 0.6) + "\">";
     QString out;
     int figures = 0;
