@@ -4,10 +4,37 @@
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTextBlock>
 #include <cmath>
 #include <stdexcept>
 
 namespace res {
+namespace {
+
+// Qt's layout has no "keep with next": a heading that lands in the last lines of a page is sent
+// to the next one, so that it stands above its text. One heading at a time, from the top, since
+// each move shifts the ones after it.
+void layOutKeepingHeadings(QTextDocument& text, const Document& doc) {
+    TextStyle style;
+    for (;;) {
+        fillTextDocument(text, doc, 0, doc.blocks.size(), style);
+        const double page = text.pageSize().height();
+        int ordinal = 0;
+        bool moved = false;
+        for (QTextBlock b = text.begin(); b.isValid() && !moved; b = b.next()) {
+            if (b.blockFormat().headingLevel() == 0) continue;
+            const double top = text.documentLayout()->blockBoundingRect(b).top();
+            if (std::fmod(top, page) > page * 0.88 && !style.breakBeforeHeading.count(ordinal)) {
+                style.breakBeforeHeading.insert(ordinal);
+                moved = true;
+            }
+            ++ordinal;
+        }
+        if (!moved) return;
+    }
+}
+
+}  // namespace
 
 void writeDocumentPdf(const Document& doc, const QString& path) {
     QPdfWriter writer(path);
@@ -26,7 +53,7 @@ void writeDocumentPdf(const Document& doc, const QString& path) {
     text.documentLayout()->setPaintDevice(&writer);
     text.setPageSize(body.size());
     text.setDocumentMargin(0);
-    fillTextDocument(text, doc, 0, doc.blocks.size(), TextStyle{});
+    layOutKeepingHeadings(text, doc);
     const int pages = text.pageCount();
 
     QPainter p;

@@ -67,16 +67,16 @@ void label(QPainter& p, QRectF box, const QString& text, double px, bool bold = 
 }
 
 // A box seen in the scenes' oblique projection: depth shifts right and up by `depth`.
-void obliqueBox(QPainter& p, QRectF front, double depth, bool faces = true) {
+void obliqueBox(QPainter& p, QRectF front, double depth) {
     const QPointF d(depth, -depth);
     const QPolygonF top({front.topLeft(), front.topLeft() + d, front.topRight() + d, front.topRight()});
     const QPolygonF right({front.topRight(), front.topRight() + d, front.bottomRight() + d, front.bottomRight()});
     p.setPen(QPen(kEdge, 2.5));
-    p.setBrush(faces ? kFront : Qt::white);
+    p.setBrush(kFront);
     p.drawRect(front);
-    p.setBrush(faces ? kTop : Qt::white);
+    p.setBrush(kTop);
     p.drawPolygon(top);
-    p.setBrush(faces ? kRight : Qt::white);
+    p.setBrush(kRight);
     p.drawPolygon(right);
     p.setPen(QPen(kEdge, 1.2, Qt::DashLine));
     const QPointF hidden = front.bottomLeft() + d;
@@ -105,35 +105,32 @@ void ballsInBox(QPainter& p, QRectF front, double depth, std::vector<Ball> balls
     }
 }
 
-std::vector<Ball> lattice(int n, double jitter, QRandomGenerator& rng, double fill = 1.0) {
-    std::vector<Ball> balls;
-    for (int z = 0; z < n; ++z)
-        for (int y = 0; y < n; ++y)
-            for (int x = 0; x < n; ++x) {
-                auto j = [&] { return (rng.generateDouble() - 0.5) * jitter; };
-                balls.push_back({(x + 0.5) / n * fill + j(), (y + 0.5) / n * fill + j(), (z + 0.5) / n + j()});
-            }
-    for (Ball& b : balls) {
-        b.x = std::clamp((b.x * n - 0.5) / (n - 1), 0.0, 1.0);
-        b.y = std::clamp((b.y * n - 0.5) / (n - 1), 0.0, 1.0);
-        b.z = std::clamp((b.z * n - 0.5) / (n - 1), 0.0, 1.0);
-    }
-    return balls;
-}
-
 // Random places a little apart from each other, as the set-ups place the gas particles.
-std::vector<Ball> scattered(int count, QRandomGenerator& rng, double height = 1.0) {
+std::vector<Ball> scattered(int count, QRandomGenerator& rng) {
     std::vector<Ball> balls;
     for (int tries = 0; int(balls.size()) < count && tries < 20000; ++tries) {
-        const Ball b{rng.generateDouble(), rng.generateDouble() * height, rng.generateDouble()};
+        const Ball b{rng.generateDouble(), rng.generateDouble(), rng.generateDouble()};
         bool clear = true;
         for (const Ball& o : balls) {
             const double dx = b.x - o.x + (b.z - o.z) * 0.25, dy = b.y - o.y - (b.z - o.z) * 0.25;
-            clear = clear && dx * dx + dy * dy > 0.0045;
+            clear = clear && dx * dx + dy * dy > 0.0144;
         }
         if (clear) balls.push_back(b);
     }
     return balls;
+}
+
+// A block of particles seen in the scenes' projection: columns, rows and layers from the
+// front bottom left corner `origin`, each layer shifted right and up; the farthest drawn first.
+void particleBlock(QPainter& p, QPointF origin, int columns, int rows, int layers, double step, double r,
+                   double jitter, QRandomGenerator& rng) {
+    for (int z = layers - 1; z >= 0; --z)
+        for (int y = 0; y < rows; ++y)
+            for (int x = 0; x < columns; ++x) {
+                auto j = [&] { return (rng.generateDouble() - 0.5) * jitter; };
+                const QPointF c = origin + QPointF(x * step + z * step * 0.5 + j(), -y * step - z * step * 0.5 + j());
+                particle(p, c, r * (1 - 0.05 * z));
+            }
 }
 
 Figure states() {
@@ -148,13 +145,17 @@ Figure states() {
     for (int k = 0; k < 3; ++k) {
         const double left = 60 + k * 590;
         const QRectF front(left, 170, 380, 380);
-        obliqueBox(p, front, 90, k > 0);
-        if (k == 0) ballsInBox(p, front.adjusted(40, 80, -40, 0), 60, lattice(4, 0.04, rng), 34);
-        if (k == 1) {
-            auto balls = lattice(5, 0.25, rng, 1.0);
-            for (Ball& b : balls) b.y *= 0.45;
-            ballsInBox(p, front, 90, balls, 27);
+        if (k == 0) {
+            // The solid stands by itself on a plate, as in the program.
+            p.setPen(QPen(kEdge, 2.5));
+            p.setBrush(kTop);
+            p.drawPolygon(QPolygonF({QPointF(left - 10, 560), QPointF(left + 380, 560), QPointF(left + 480, 470),
+                                     QPointF(left + 90, 470)}));
+            particleBlock(p, QPointF(left + 60, 505), 4, 4, 4, 70, 35, 3, rng);
+        } else {
+            obliqueBox(p, front, 90);
         }
+        if (k == 1) particleBlock(p, front.bottomLeft() + QPointF(36, -36), 5, 3, 3, 64, 31, 14, rng);
         if (k == 2) ballsInBox(p, front, 90, scattered(22, rng), 20);
         label(p, QRectF(left - 20, 20, 520, 60), names[k], 46, true);
         label(p, QRectF(left - 30, 590, 540, 120), notes[k], 30);
@@ -227,17 +228,10 @@ Figure dilation() {
     QRandomGenerator rng(3);
     const QString titles[] = {QStringLiteral("Fred"), QStringLiteral("Calent")};
     for (int k = 0; k < 2; ++k) {
-        const double r = 30, step = k == 0 ? 62 : 76;  // the spacing is exaggerated to be seen
         const QPointF origin(170 + k * 780, 560);
         label(p, QRectF(origin.x() - 60, 30, 480, 70), titles[k], 46, true);
-        for (int z = 3; z >= 0; --z)
-            for (int y = 0; y < 4; ++y)
-                for (int x = 0; x < 4; ++x) {
-                    const double j = k == 0 ? 2 : 9;
-                    const QPointF c = origin + QPointF(x * step + z * step * 0.45 + (rng.generateDouble() - 0.5) * j,
-                                                       -y * step - z * step * 0.45 + (rng.generateDouble() - 0.5) * j);
-                    particle(p, c, r * (1 - 0.05 * z));
-                }
+        // The spacing and the shake are exaggerated to be seen.
+        particleBlock(p, origin, 4, 4, 4, k == 0 ? 62 : 76, 30, k == 0 ? 2 : 12, rng);
     }
     p.setPen(QPen(kInk, 3));
     arrow(p, QPointF(640, 380), QPointF(860, 380), 8, kInk);

@@ -62,17 +62,19 @@ void fillTextDocument(QTextDocument& target, const Document& doc, size_t first, 
     QString out;
     int figures = 0;
     bool inBullets = false;
+    int headings = 0;
     for (size_t i = first; i < last; ++i) {
         const Block& b = doc.blocks[i];
         if (inBullets && b.kind != BlockKind::Bullet) { out += "</ul>"; inBullets = false; }
         switch (b.kind) {
         case BlockKind::Heading: {
             const int level = std::clamp(b.level, 1, 3);
-            out += QStringLiteral("<h%1 style=\"font-size:%2; color:%3; margin-top:%4; margin-bottom:%5\">%6</h%1>")
+            const QString pageBreak = style.breakBeforeHeading.count(headings++) ? "page-break-before:always; " : "";
+            out += QStringLiteral("<h%1 style=\"%7font-size:%2; color:%3; margin-top:%4; margin-bottom:%5\">%6</h%1>")
                        .arg(level)
                        .arg(pt(style.headingPt[level - 1]), style.heading.name(),
                             px(i == first ? 0 : style.headingPt[level - 1] * 0.9), px(style.headingPt[level - 1] * 0.35),
-                            html(b.text));
+                            html(b.text), pageBreak);
             break;
         }
         case BlockKind::Paragraph:

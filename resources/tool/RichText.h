@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QTextDocument>
+#include <set>
 
 namespace res {
 
@@ -15,6 +16,7 @@ struct TextStyle {
     QColor heading = QColor(20, 60, 130);
     double figureScale = 1;  // figures shrink on slides and pages
     bool skipFigures = false;  // the slides draw them in a column of their own
+    std::set<int> breakBeforeHeading;  // headings, counted from 0, that start a new page
 };
 
 // blocks [first, last) of doc; an @grafica block reads the table that precedes it in doc.
