@@ -327,8 +327,8 @@ Figure drawGraph(const Block& table, const QString& curve) {
 
     double maxX = 0, maxY = 0;
     for (QPointF pt : points) { maxX = std::max(maxX, pt.x()); maxY = std::max(maxY, pt.y()); }
-    const auto [xMax, xStep] = axis(maxX * 1.08);
-    const auto [yMax, yStep] = axis(maxY * 1.08);
+    const std::pair<double, double> xAxis = axis(maxX * 1.08), yAxis = axis(maxY * 1.08);
+    const double xMax = xAxis.first, xStep = xAxis.second, yMax = yAxis.first, yStep = yAxis.second;
 
     QImage img = canvas(1500, 1000);
     QPainter p(&img);
