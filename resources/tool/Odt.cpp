@@ -215,13 +215,30 @@ void frame(QXmlStreamWriter& x, const Figure& figure, std::vector<Picture>& pict
     pictures.push_back(pic);
 }
 
+// A table whose last column is empty in every row is a form to fill in: labels on the left,
+// a wide column to write in.
+bool isForm(const Block& b) {
+    for (const auto& row : b.rows)
+        if (row.size() < 2 || !plainText(row.back()).trimmed().isEmpty()) return false;
+    return true;
+}
+
 void table(QXmlStreamWriter& x, const Block& b, int number) {
     const int columns = int(b.rows.front().size());
+    const bool form = isForm(b);
     x.writeStartElement(kTable, "table");
     x.writeAttribute(kTable, "name", QStringLiteral("Taula%1").arg(number));
-    x.writeAttribute(kTable, "style-name", "TaulaDades");
-    x.writeEmptyElement(kTable, "table-column");
-    x.writeAttribute(kTable, "number-columns-repeated", QString::number(columns));
+    x.writeAttribute(kTable, "style-name", form ? "TaulaFitxa" : "TaulaDades");
+    if (form) {
+        x.writeEmptyElement(kTable, "table-column");
+        x.writeAttribute(kTable, "style-name", "ColumnaEtiqueta");
+        if (columns > 2) x.writeAttribute(kTable, "number-columns-repeated", QString::number(columns - 1));
+        x.writeEmptyElement(kTable, "table-column");
+        x.writeAttribute(kTable, "style-name", "ColumnaResposta");
+    } else {
+        x.writeEmptyElement(kTable, "table-column");
+        x.writeAttribute(kTable, "number-columns-repeated", QString::number(columns));
+    }
     for (size_t r = 0; r < b.rows.size(); ++r) {
         const bool head = b.headerRow && r == 0;
         x.writeStartElement(kTable, "table-row");
@@ -229,7 +246,7 @@ void table(QXmlStreamWriter& x, const Block& b, int number) {
             x.writeStartElement(kTable, "table-cell");
             x.writeAttribute(kTable, "style-name", head ? "CellaTitol" : "Cella");
             x.writeAttribute(kOffice, "value-type", "string");
-            paragraph(x, head ? "Taula_20_titol" : "Taula", cell);
+            paragraph(x, head ? "Taula_20_titol" : form ? "Text_20_body" : "Taula", cell);
             x.writeEndElement();
         }
         x.writeEndElement();
@@ -240,6 +257,9 @@ void table(QXmlStreamWriter& x, const Block& b, int number) {
 void automaticStyles(QXmlStreamWriter& x) {
     x.writeStartElement(kOffice, "automatic-styles");
     writeStyle(x, {"TaulaDades", "table", "", {{"table-properties", {{"style:width", "11cm"}, {"table:align", "center"}, {"fo:margin-top", "0.15cm"}, {"fo:margin-bottom", "0.3cm"}}}}});
+    writeStyle(x, {"TaulaFitxa", "table", "", {{"table-properties", {{"style:width", "17cm"}, {"table:align", "left"}, {"fo:margin-bottom", "0.3cm"}}}}});
+    writeStyle(x, {"ColumnaEtiqueta", "table-column", "", {{"table-column-properties", {{"style:column-width", "4cm"}}}}});
+    writeStyle(x, {"ColumnaResposta", "table-column", "", {{"table-column-properties", {{"style:column-width", "13cm"}}}}});
     const Props cell{{"fo:border", "0.5pt solid #7a8aa8"}, {"fo:padding", "0.08cm"}};
     Props head = cell;
     head.emplace_back("fo:background-color", "#dbe7f6");
