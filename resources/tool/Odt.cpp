@@ -3,6 +3,7 @@
 
 #include <QBuffer>
 #include <QXmlStreamWriter>
+#include <algorithm>
 #include <list>
 #include <stdexcept>
 #include <zip.h>
@@ -70,7 +71,8 @@ std::vector<StyleDef> paragraphStyles() {
         {"Pregunta", "paragraph", "Text_20_body", {{"paragraph-properties", {{"fo:margin-left", "0.7cm"}, {"fo:text-indent", "-0.7cm"}, {"fo:margin-top", "0.25cm"}, {"fo:keep-with-next", "always"}}}}},
         {"Llista", "paragraph", "Text_20_body", {{"paragraph-properties", {{"fo:margin-bottom", "0.1cm"}}}}},
         {"Nota", "paragraph", "Text_20_body", {{"paragraph-properties", {{"fo:background-color", "#e8f4ff"}, {"fo:border", "0.5pt solid #6fa8dc"}, {"fo:padding", "0.2cm"}, {"fo:margin-top", "0.15cm"}, {"fo:margin-bottom", "0.3cm"}}}}},
-        {"Resposta", "paragraph", "Standard", {{"paragraph-properties", {{"fo:margin-top", "0.35cm"}, {"fo:border-bottom", "0.5pt solid #9aa6bd"}, {"fo:padding-bottom", "0.05cm"}}}}},
+        // Each answer line keeps its own rule: without join-border the word processor merges them.
+        {"Resposta", "paragraph", "Standard", {{"paragraph-properties", {{"fo:margin-top", "0.35cm"}, {"fo:border-bottom", "0.5pt solid #9aa6bd"}, {"fo:padding-bottom", "0.05cm"}, {"style:join-border", "false"}}}}},
         {"Taula", "paragraph", "Standard", {{"paragraph-properties", {{"fo:text-align", "center"}}}}},
         {"Taula_20_titol", "paragraph", "Taula", {{"text-properties", {{"fo:font-weight", "bold"}}}}},
         {"Figura", "paragraph", "Standard", {{"paragraph-properties", {{"fo:text-align", "center"}, {"fo:margin-top", "0.2cm"}}}}},
@@ -228,7 +230,7 @@ void table(QXmlStreamWriter& x, const Block& b, int number) {
     const bool form = isForm(b);
     x.writeStartElement(kTable, "table");
     x.writeAttribute(kTable, "name", QStringLiteral("Taula%1").arg(number));
-    x.writeAttribute(kTable, "style-name", form ? "TaulaFitxa" : "TaulaDades");
+    x.writeAttribute(kTable, "style-name", form ? QStringLiteral("TaulaFitxa") : QStringLiteral("TaulaDades%1").arg(std::min(columns, 4)));
     if (form) {
         x.writeEmptyElement(kTable, "table-column");
         x.writeAttribute(kTable, "style-name", "ColumnaEtiqueta");
@@ -256,8 +258,13 @@ void table(QXmlStreamWriter& x, const Block& b, int number) {
 
 void automaticStyles(QXmlStreamWriter& x) {
     x.writeStartElement(kOffice, "automatic-styles");
-    writeStyle(x, {"TaulaDades", "table", "", {{"table-properties", {{"style:width", "11cm"}, {"table:align", "center"}, {"fo:margin-top", "0.15cm"}, {"fo:margin-bottom", "0.3cm"}}}}});
-    writeStyle(x, {"TaulaFitxa", "table", "", {{"table-properties", {{"style:width", "17cm"}, {"table:align", "left"}, {"fo:margin-bottom", "0.3cm"}}}}});
+    // Data tables grow with their number of columns: 8 cm for two, up to the text width for four.
+    for (int columns = 1; columns <= 4; ++columns)
+        writeStyle(x, {QStringLiteral("TaulaDades%1").arg(columns), "table", "",
+                       {{"table-properties", {{"style:width", QStringLiteral("%1cm").arg(std::min(17, 4 * columns))},
+                                              {"table:align", "center"}, {"table:border-model", "collapsing"},
+                                              {"fo:margin-top", "0.15cm"}, {"fo:margin-bottom", "0.3cm"}}}}});
+    writeStyle(x, {"TaulaFitxa", "table", "", {{"table-properties", {{"style:width", "17cm"}, {"table:align", "left"}, {"table:border-model", "collapsing"}, {"fo:margin-bottom", "0.3cm"}}}}});
     writeStyle(x, {"ColumnaEtiqueta", "table-column", "", {{"table-column-properties", {{"style:column-width", "4cm"}}}}});
     writeStyle(x, {"ColumnaResposta", "table-column", "", {{"table-column-properties", {{"style:column-width", "13cm"}}}}});
     const Props cell{{"fo:border", "0.5pt solid #7a8aa8"}, {"fo:padding", "0.08cm"}};
