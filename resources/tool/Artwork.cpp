@@ -14,12 +14,16 @@ QImage waterTexture() {
     for (int y = 0; y < img.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
         for (int x = 0; x < img.width(); ++x) {
-            const double u = x / 70.0, v = y / 70.0;
-            const double w1 = std::sin(u * 1.3 + std::sin(v * 0.9) * 1.7);
-            const double w2 = std::sin(v * 1.1 + std::sin(u * 0.7 + 1.3) * 1.9);
-            const double w3 = std::sin((u + v) * 0.8 + std::sin(u * 0.5 - v * 0.6) * 1.2);
-            const double ridge = std::pow(1.0 - std::abs(w1 + w2 + w3) / 3.0, 6.0);
-            const double shade = 0.25 + 0.1 * std::sin(u * 0.21 + v * 0.17) + 0.75 * ridge;
+            // Two scales of ripples: broad swells and the finer net of light on top of them.
+            auto net = [](double u, double v) {
+                const double w1 = std::sin(u * 1.3 + std::sin(v * 0.9) * 1.7);
+                const double w2 = std::sin(v * 1.1 + std::sin(u * 0.7 + 1.3) * 1.9);
+                const double w3 = std::sin((u + v) * 0.8 + std::sin(u * 0.5 - v * 0.6) * 1.2);
+                return std::pow(1.0 - std::abs(w1 + w2 + w3) / 3.0, 6.0);
+            };
+            const double u = x / 60.0, v = y / 60.0;
+            const double ridge = 0.6 * net(u, v) + 0.5 * net(u * 2.3 + 4.1, v * 2.3 - 1.7);
+            const double shade = 0.22 + 0.1 * std::sin(u * 0.21 + v * 0.17) + 0.8 * ridge;
             const double t = std::clamp(shade, 0.0, 1.0);
             line[x] = qRgb(int(deep.red() + (light.red() - deep.red()) * t),
                            int(deep.green() + (light.green() - deep.green()) * t),
