@@ -251,6 +251,19 @@ Figure gasScene() {
     return {img, 90};
 }
 
+Figure liquidScene() {
+    QImage img = canvas(900, 1300);
+    img.fill(QColor(192, 255, 192));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QRandomGenerator rng(9);
+    // The box is twice as tall as wide; the liquid fills its lower half.
+    const QRectF front(60, 260, 560, 1000);
+    obliqueBox(p, front, 210);
+    particleBlock(p, front.bottomLeft() + QPointF(48, -48), 6, 6, 4, 88, 44, 20, rng);
+    return {img, 70};
+}
+
 Figure solidFaces() {
     QImage img = canvas(1700, 800);
     QPainter p(&img);
@@ -307,6 +320,7 @@ Figure drawFigure(const QString& name) {
         {QStringLiteral("estats"), states},        {QStringLiteral("xoc-paret"), wallImpact},
         {QStringLiteral("velocitats"), speeds},    {QStringLiteral("dilatacio"), dilation},
         {QStringLiteral("escena-gas"), gasScene},  {QStringLiteral("cares-exteriors"), solidFaces},
+        {QStringLiteral("escena-liquid"), liquidScene},
     };
     const auto it = figures.find(name);
     if (it == figures.end()) throw std::runtime_error("unknown figure " + name.toStdString());
@@ -333,31 +347,31 @@ Figure drawGraph(const Block& table, const QString& curve) {
     QImage img = canvas(1500, 1000);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF plot(230, 60, 1200, 770);
+    const QRectF plot(270, 60, 1160, 740);
     auto map = [&](double x, double y) {
         return QPointF(plot.left() + x / xMax * plot.width(), plot.bottom() - y / yMax * plot.height());
     };
-    p.setFont(font(30));
+    p.setFont(font(38));
     for (double x = 0; x <= xMax + 1e-9; x += xStep) {
         p.setPen(QPen(QColor(215, 220, 230), 2));
         p.drawLine(map(x, 0), map(x, yMax));
         p.setPen(kInk);
-        p.drawText(QRectF(map(x, 0).x() - 100, plot.bottom() + 10, 200, 40), Qt::AlignCenter, tick(x));
+        p.drawText(QRectF(map(x, 0).x() - 110, plot.bottom() + 10, 220, 50), Qt::AlignCenter, tick(x));
     }
     for (double y = 0; y <= yMax + 1e-9; y += yStep) {
         p.setPen(QPen(QColor(215, 220, 230), 2));
         p.drawLine(map(0, y), map(xMax, y));
         p.setPen(kInk);
-        p.drawText(QRectF(0, map(0, y).y() - 20, plot.left() - 15, 40), Qt::AlignRight | Qt::AlignVCenter, tick(y));
+        p.drawText(QRectF(0, map(0, y).y() - 25, plot.left() - 15, 50), Qt::AlignRight | Qt::AlignVCenter, tick(y));
     }
     p.setPen(QPen(kInk, 3));
     p.drawLine(plot.bottomLeft(), plot.topLeft());
     p.drawLine(plot.bottomLeft(), plot.bottomRight());
-    label(p, QRectF(plot.left(), plot.bottom() + 60, plot.width(), 60), xTitle, 36, true);
+    label(p, QRectF(plot.left(), plot.bottom() + 70, plot.width(), 70), xTitle, 44, true);
     p.save();
     p.translate(40, plot.center().y());
     p.rotate(-90);
-    label(p, QRectF(-plot.height() / 2, -30, plot.height(), 60), yTitle, 36, true);
+    label(p, QRectF(-plot.height() / 2, -35, plot.height(), 70), yTitle, 44, true);
     p.restore();
 
     // The law's curve through the points; for the straight line also its prolongation to 0 K.

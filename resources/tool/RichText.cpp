@@ -47,8 +47,8 @@ QString tableHtml(const Block& b, const TextStyle& style) {
         const bool head = b.headerRow && r == 0;
         out += "<tr>";
         for (const Inline& cell : b.rows[r])
-            out += head ? "<th bgcolor=\"#dbe7f6\" align=\"center\">" + html(cell) + "</th>"
-                        : "<td align=\"center\">" + html(cell) + "</td>";
+            out += head ? "<th bgcolor=\"#dbe7f6\" align=\"center\" style=\"border:1px solid #7a8aa8\">" + html(cell) + "</th>"
+                        : "<td align=\"center\" style=\"border:1px solid #7a8aa8\">" + html(cell) + "</td>";
         out += "</tr>";
     }
     return out + "</table>";
