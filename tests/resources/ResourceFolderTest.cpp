@@ -63,6 +63,7 @@ TEST(ResourceFolder, PdfsArePagedDocumentsAndTheDeckIsLandscape) {
         const QByteArray pdf = readAll(name);
         ASSERT_TRUE(pdf.startsWith("%PDF-"));
         EXPECT_TRUE(pdf.right(32).contains("%%EOF"));
+        EXPECT_TRUE(pdf.contains("/FontFile2"));  // the type travels with the file, so any viewer shows it
         const PdfPages pages = pdfPages(pdf);
         EXPECT_GE(pages.count, name.startsWith("T_Kinetra_") ? 8 : 2);
         ASSERT_EQ(pages.boxes.size(), size_t(pages.count));
