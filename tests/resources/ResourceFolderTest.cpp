@@ -1,0 +1,272 @@
+// Every file the programs open from the resource folder is there after the build, in a form the
+// desktop's programs can open: PDFs with pages, OpenDocument packages with well-formed XML, and
+// pictures of the size of the boxes that show them.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QRegularExpression>
+#include <QStringDecoder>
+#include <QXmlStreamReader>
+#include <zip.h>
+
+#include <map>
+#include <optional>
+
+namespace {
+
+const QString kFolder = QStringLiteral(KIN_BINARY_DIR "/Arxius_simulets/");
+
+QByteArray readAll(const QString& name) {
+    QFile f(kFolder + name);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+const QStringList kDocuments = {"T_Kinetra.pdf", "P_KinetraG.pdf", "P_KinetraL.pdf", "P_KinetraS.pdf",
+                                "G_Kinetra.pdf", "T_Kinetra_Presentacio.pdf"};
+const QStringList kReports = {"InformFitxa.odt", "InformExemKinetraG.odt", "InformExemKinetraL.odt",
+                              "InformExemKinetraS.odt"};
+
+TEST(ResourceFolder, HoldsEveryFileTheProgramsOpen) {
+    QStringList names = kDocuments + kReports;
+    names << "Dades.txt" << "Fons.jpg" << "Partilab.png" << "Ma.png";
+    for (const char* page : {"SobreAquestTreball", "Recomana"})
+        for (const char* suffix : {"", "800", "1152"}) names << QStringLiteral("%1%2.jpg").arg(page, suffix);
+    for (const QString& name : names) {
+        QFile f(kFolder + name);
+        EXPECT_TRUE(f.exists()) << name.toStdString();
+        EXPECT_GT(f.size(), 200) << name.toStdString();
+    }
+}
+
+struct PdfPages {
+    int count = 0;
+    std::vector<QSizeF> boxes;
+};
+
+PdfPages pdfPages(const QByteArray& pdf) {
+    PdfPages pages;
+    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?!s)"));
+    static const QRegularExpression box(QStringLiteral("/MediaBox\\s*\\[\\s*0\\s+0\\s+([\\d.]+)\\s+([\\d.]+)\\s*\\]"));
+    const QString text = QString::fromLatin1(pdf);
+    for (auto it = page.globalMatch(text); it.hasNext(); it.next()) ++pages.count;
+    for (auto it = box.globalMatch(text); it.hasNext();) {
+        const auto m = it.next();
+        pages.boxes.emplace_back(m.captured(1).toDouble(), m.captured(2).toDouble());
+    }
+    return pages;
+}
+
+TEST(ResourceFolder, PdfsArePagedDocumentsAndTheDeckIsLandscape) {
+    for (const QString& name : kDocuments) {
+        SCOPED_TRACE(name.toStdString());
+        const QByteArray pdf = readAll(name);
+        ASSERT_TRUE(pdf.startsWith("%PDF-"));
+        EXPECT_TRUE(pdf.right(32).contains("%%EOF"));
+        EXPECT_TRUE(pdf.contains("/FontFile2"));  // the type travels with the file, so any viewer shows it
+        const PdfPages pages = pdfPages(pdf);
+        EXPECT_GE(pages.count, name.startsWith("T_Kinetra_") ? 8 : 2);
+        ASSERT_EQ(pages.boxes.size(), size_t(pages.count));
+        const bool deck = name == "T_Kinetra_Presentacio.pdf";
+        for (QSizeF b : pages.boxes) EXPECT_EQ(b.width() > b.height(), deck) << b.width() << " x " << b.height();
+    }
+}
+
+// The entries of an OpenDocument package, in archive order, with their compression.
+struct Package {
+    std::vector<QString> names;
+    std::map<QString, QByteArray> data;
+    std::map<QString, zip_uint16_t> method;
+};
+
+std::optional<Package> openPackage(const QString& name) {
+    int error = 0;
+    zip_t* zip = zip_open((kFolder + name).toLocal8Bit().constData(), ZIP_RDONLY, &error);
+    if (!zip) return std::nullopt;
+    Package p;
+    const zip_int64_t n = zip_get_num_entries(zip, 0);
+    for (zip_int64_t i = 0; i < n; ++i) {
+        zip_stat_t st;
+        zip_stat_index(zip, zip_uint64_t(i), 0, &st);
+        QByteArray bytes(qsizetype(st.size), '\0');
+        zip_file_t* f = zip_fopen_index(zip, zip_uint64_t(i), 0);
+        if (f) {
+            zip_fread(f, bytes.data(), st.size);
+            zip_fclose(f);
+        }
+        const QString entry = QString::fromUtf8(st.name);
+        p.names.push_back(entry);
+        p.data[entry] = bytes;
+        p.method[entry] = st.comp_method;
+    }
+    zip_close(zip);
+    return p;
+}
+
+QString xmlError(const QByteArray& xml) {
+    QXmlStreamReader r(xml);
+    while (!r.atEnd()) r.readNext();
+    return r.hasError() ? r.errorString() + " at line " + QString::number(r.lineNumber()) : QString();
+}
+
+TEST(ResourceFolder, ReportsAreOpenDocumentPackagesWithWellFormedXml) {
+    for (const QString& name : kReports) {
+        SCOPED_TRACE(name.toStdString());
+        const auto pkg = openPackage(name);
+        ASSERT_TRUE(pkg.has_value());
+        ASSERT_FALSE(pkg->names.empty());
+        // Desktops recognise the type by a first, uncompressed entry.
+        EXPECT_EQ(pkg->names.front(), "mimetype");
+        EXPECT_EQ(pkg->data.at("mimetype"), "application/vnd.oasis.opendocument.text");
+        EXPECT_EQ(pkg->method.at("mimetype"), ZIP_CM_STORE);
+        for (const char* xml : {"content.xml", "styles.xml", "meta.xml", "META-INF/manifest.xml"}) {
+            ASSERT_TRUE(pkg->data.count(xml)) << xml;
+            EXPECT_EQ(xmlError(pkg->data.at(xml)), QString()) << xml;
+        }
+        // Every picture the text shows is in the package and in its manifest.
+        static const QRegularExpression href(QStringLiteral("xlink:href=\"([^\"]+)\""));
+        const QString content = QString::fromUtf8(pkg->data.at("content.xml"));
+        const QString manifest = QString::fromUtf8(pkg->data.at("META-INF/manifest.xml"));
+        for (auto it = href.globalMatch(content); it.hasNext();) {
+            const QString target = it.next().captured(1);
+            EXPECT_TRUE(pkg->data.count(target)) << target.toStdString();
+            EXPECT_TRUE(manifest.contains("\"" + target + "\"")) << target.toStdString();
+        }
+    }
+}
+
+struct Paragraph {
+    QString style;
+    QString text;
+};
+
+// The paragraphs and headings of the body, in order, with the text of their spans.
+std::vector<Paragraph> bodyParagraphs(const QByteArray& content) {
+    std::vector<Paragraph> out;
+    QXmlStreamReader r(content);
+    bool inText = false;
+    while (!r.atEnd()) {
+        r.readNext();
+        if (r.isStartElement() && r.qualifiedName() == u"office:text") inText = true;
+        if (!inText || !r.isStartElement()) continue;
+        if (r.qualifiedName() == u"text:p" || r.qualifiedName() == u"text:h") {
+            Paragraph p{r.attributes().value("text:style-name").toString(), {}};
+            p.text = r.readElementText(QXmlStreamReader::IncludeChildElements);
+            out.push_back(p);
+        }
+    }
+    return out;
+}
+
+TEST(ResourceFolder, WorksheetKeepsItsFirstLineForTheHeadingAndAsksQuestions) {
+    const auto pkg = openPackage("InformFitxa.odt");
+    ASSERT_TRUE(pkg.has_value());
+    const auto paragraphs = bodyParagraphs(pkg->data.at("content.xml"));
+    ASSERT_GT(paragraphs.size(), 5u);
+    // The programs paste "Kinetra. Gas." and the like at the start of the first line.
+    EXPECT_TRUE(paragraphs.front().text.trimmed().isEmpty()) << paragraphs.front().text.toStdString();
+    // ...which is set as a title, so that the pasted heading looks like one.
+    const QString styles = QString::fromUtf8(pkg->data.at("styles.xml"));
+    const QRegularExpression titleStyle("style:name=\"" + paragraphs.front().style +
+                                        "\"[^>]*>(?:(?!</style:style>).)*fo:font-weight=\"bold\"",
+                                        QRegularExpression::DotMatchesEverythingOption);
+    EXPECT_TRUE(titleStyle.match(styles).hasMatch()) << paragraphs.front().style.toStdString();
+    int questions = 0, answerLines = 0;
+    for (size_t i = 1; i < paragraphs.size(); ++i) {
+        if (paragraphs[i].text.contains('?')) ++questions;
+        if (paragraphs[i].text.isEmpty()) ++answerLines;
+    }
+    EXPECT_GE(questions, 5);
+    EXPECT_GE(answerLines, 15);
+}
+
+TEST(ResourceFolder, ExampleReportsAnswerWithTablesAndObservations) {
+    for (const char* name : {"InformExemKinetraG.odt", "InformExemKinetraL.odt", "InformExemKinetraS.odt"}) {
+        SCOPED_TRACE(name);
+        const auto pkg = openPackage(name);
+        ASSERT_TRUE(pkg.has_value());
+        const QString content = QString::fromUtf8(pkg->data.at("content.xml"));
+        EXPECT_GE(content.count("<table:table "), 2);
+        EXPECT_TRUE(content.contains(QStringLiteral("Observacions")));
+        EXPECT_TRUE(content.contains(QStringLiteral("Conclusions")));
+    }
+}
+
+struct PictureBox {
+    const char* name;
+    int width, height;  // pixels at 15 twips per pixel: the box in twips times the layout scale
+};
+
+TEST(ResourceFolder, PicturePagesFitTheirBoxesAtEachLayoutScale) {
+    const PictureBox boxes[] = {
+        {"SobreAquestTreball.jpg", 401, 601},      // 6015 x 9015 twips
+        {"SobreAquestTreball800.jpg", 313, 470},   // x 0.78125
+        {"SobreAquestTreball1152.jpg", 451, 676},  // x 1.125
+        {"Recomana.jpg", 297, 613},                // 4455 x 9200 twips
+        {"Recomana800.jpg", 232, 479},
+        {"Recomana1152.jpg", 334, 690},
+        {"Fons.jpg", 1134, 850},
+    };
+    for (const PictureBox& b : boxes) {
+        SCOPED_TRACE(b.name);
+        QImage img(kFolder + b.name);
+        ASSERT_FALSE(img.isNull());
+        EXPECT_EQ(img.size(), QSize(b.width, b.height));
+        EXPECT_EQ(readAll(b.name).left(3), QByteArray("\xFF\xD8\xFF"));  // a real JPEG
+    }
+}
+
+// Share of pixels dark enough to be text on the page's pale paper.
+double inkShare(const QImage& img) {
+    qsizetype dark = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) dark += qGray(img.pixel(x, y)) < 110;
+    return double(dark) / double(img.width() * img.height());
+}
+
+TEST(ResourceFolder, PicturePagesCarryTextOnPalePaper) {
+    for (const char* name : {"SobreAquestTreball.jpg", "SobreAquestTreball800.jpg", "Recomana.jpg", "Recomana800.jpg"}) {
+        SCOPED_TRACE(name);
+        const QImage img(kFolder + name);
+        const double ink = inkShare(img);
+        EXPECT_GT(ink, 0.03);
+        EXPECT_LT(ink, 0.35);
+    }
+    const QImage background(kFolder + "Fons.jpg");
+    int light = 0;
+    for (int i = 0; i < 100; ++i) light += qGray(background.pixel(i * 11, i * 8)) > 170;
+    EXPECT_GT(light, 90);  // the launcher's blue labels must stay readable on it
+}
+
+TEST(ResourceFolder, IconAndPointerAreHandsOnTransparentSquares) {
+    for (const char* name : {"Partilab.png", "Ma.png"}) {
+        SCOPED_TRACE(name);
+        const QImage img = QImage(kFolder + name).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(img.size(), QSize(32, 32));
+        for (QPoint corner : {QPoint(0, 31), QPoint(31, 0), QPoint(31, 31)}) EXPECT_EQ(qAlpha(img.pixel(corner)), 0);
+        int cyan = 0;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) {
+                const QRgb p = img.pixel(x, y);
+                cyan += qAlpha(p) == 255 && qRed(p) < 60 && qGreen(p) > 180 && qBlue(p) > 200;
+            }
+        EXPECT_GT(cyan, 20);  // the cuff
+    }
+    // The pointer's hot spot is the fingertip at (6, 1): the finger is there, the corner beside it is not.
+    const QImage pointer = QImage(kFolder + "Ma.png").convertToFormat(QImage::Format_ARGB32);
+    EXPECT_GT(qAlpha(pointer.pixel(6, 2)), 200);
+    EXPECT_LT(qAlpha(pointer.pixel(6, 0)), 128);
+    EXPECT_EQ(qAlpha(pointer.pixel(0, 0)), 0);
+}
+
+TEST(ResourceFolder, NotesFileIsUtf8AndExplainsPastingTables) {
+    const QByteArray bytes = readAll("Dades.txt");
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8(bytes);
+    EXPECT_FALSE(utf8.hasError());
+    EXPECT_FALSE(bytes.startsWith("\xEF\xBB\xBF"));
+    EXPECT_TRUE(text.contains(QStringLiteral("Ctrl+V")));
+    EXPECT_TRUE(text.contains(QStringLiteral("anotacions")));
+}
+
+}  // namespace
