@@ -61,8 +61,8 @@ void SolidScene::load() {
     DrawSolidFloor(caja_, g_);
 
     g_.SideCount = std::min(toInt16Sat(std::cbrt(double(g_.CalibratedCount))), kMaxSide);
-    // The start-up makes CalibratedCount a cube of side 4 to 7, so this is CalibratedCount itself;
-    // taken from the side it also holds for a count the start-up did not produce.
+    // The start-up makes CalibratedCount the cube of its side, so up to a side of 7 this is
+    // CalibratedCount itself; from a hand-edited count above 421 it is the capped cube of 7.
     g_.RequestedCount = static_cast<int16_t>(g_.SideCount * g_.SideCount * g_.SideCount);
     SolidSetUp();
     stepClock_.enabled = false;

@@ -1,5 +1,7 @@
 // The real Solid3 window on the offscreen platform: menus by object name, captions, check marks,
 // enabled states, texts and the clocks.
+#include <cmath>
+
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -121,6 +123,55 @@ TEST_F(Solid3Window, LoadShowsTheDesignStateAndTheMenuBarInOrder) {
     EXPECT_EQ(w->caja()->geometry(), QRect(std::lround(360 / t), std::lround(768 / t), std::lround(8750 / t),
                                            std::lround(8750 / t)));
     EXPECT_EQ(w->caja()->cursor().shape(), Qt::CrossCursor);
+}
+
+// On a wide screen the controls sit at 1.125 times their design place with 1.125 times their font
+// size; the title sizes itself to its caption, so none of it is cut off.
+TEST_F(Solid3Window, ControlsOnAWideScreenWithTheirFontsAndColours) {
+    g.ScreenScale = 1.125f;
+    g.ScreenRescaled = true;
+    auto w = open();
+    const double t = w->twipsPerPixel();
+    const auto px = [t](double twips) { return static_cast<int>(std::lround(twips / t)); };
+    const struct {
+        const char* name;
+        double left, top, width, height, points;  // design values; width 0: sized to its text
+        const char* family;
+        bool bold, italic;
+        QColor colour;
+    } labels[] = {
+        {"lblPropietats1", 10080, 600, 4000, 1815, 14, "Arial", true, true, QColor(0, 0, 192)},
+        {"lblPropietats2", 10080, 2280, 4000, 1815, 14, "Arial", true, true, QColor(0, 0, 192)},
+        {"lblSolid", 2280, 0, 0, 0, 32, "Arial", false, true, QColor(0, 0, 192)},
+        {"lblTempMax", 11366, 5683, 1402, 480, 10, "MS Sans Serif", true, false, QColor(255, 0, 0)},
+        {"lblTempMin", 11366, 8448, 1402, 480, 10, "MS Sans Serif", true, false, QColor(0, 0, 255)},
+    };
+    for (const auto& c : labels) {
+        auto* l = w->findChild<QLabel*>(QString::fromLatin1(c.name));
+        ASSERT_NE(l, nullptr) << c.name;
+        EXPECT_EQ(l->x(), px(1.125 * c.left)) << c.name;
+        EXPECT_EQ(l->y(), px(1.125 * c.top)) << c.name;
+        if (c.width > 0) {
+            EXPECT_EQ(l->width(), px(1.125 * c.width)) << c.name;
+            EXPECT_EQ(l->height(), px(1.125 * c.height)) << c.name;
+        }
+        EXPECT_DOUBLE_EQ(l->font().pointSizeF(), 1.125 * c.points) << c.name;
+        EXPECT_EQ(l->font().family(), QString::fromLatin1(c.family)) << c.name;
+        EXPECT_EQ(l->font().bold(), c.bold) << c.name;
+        EXPECT_EQ(l->font().italic(), c.italic) << c.name;
+        EXPECT_EQ(l->palette().color(QPalette::WindowText), c.colour) << c.name;
+    }
+    auto* title = w->findChild<QLabel*>(QStringLiteral("lblSolid"));
+    const QRect text = title->fontMetrics().boundingRect(title->text());
+    EXPECT_GE(title->contentsRect().width(), text.width()) << "the whole caption fits";
+    EXPECT_GE(title->contentsRect().height(), title->fontMetrics().height());
+
+    auto* count = w->findChild<QLineEdit*>(QStringLiteral("txtNombreP"));
+    EXPECT_EQ(count->geometry(), QRect(px(11250), px(10575), px(4860), px(427.5)));
+    EXPECT_DOUBLE_EQ(count->font().pointSizeF(), 11.25);
+    EXPECT_EQ(w->findChild<QScrollBar*>(QStringLiteral("VScrollTemp"))->geometry(),
+              QRect(px(12096), px(6393.375), px(540), px(3650.625)));
+    EXPECT_EQ(w->caja()->geometry(), QRect(px(405), px(864), px(9843.75), px(9843.75)));
 }
 
 TEST_F(Solid3Window, TemperatureAndFreezeDriveTheStepClock) {
