@@ -62,6 +62,8 @@ void Liquid3::buildControls() {
     VScrollTemp_->setSingleStep(1);
     VScrollTemp_->setPageStep(10);
     VScrollTemp_->setValue(LiquidScene::kTempScrollMax);
+    // A change counts when the thumb is released, not at every position it passes while dragged.
+    VScrollTemp_->setTracking(false);
     connect(VScrollTemp_, &QScrollBar::valueChanged, this, [this](int v) {
         scene_.temperatureChanged(static_cast<int16_t>(v));
         showState();

@@ -75,20 +75,16 @@ void LiquidScene::placeParticle(int k, int e, int c) {
 
 void LiquidScene::drawDirectionAndSpeed(int k) {
     Gravetat& g = g_;
-    const float alpha = single(random_.next() * 180);
-    float lo, hi;
-    if (alpha > 90) {
-        lo = single(alpha - 90.0);
-        hi = single(270.0 - alpha);
-    } else {
-        lo = single(90.0 - alpha);
-        hi = single(alpha + 90.0);
-    }
-    const float beta = single((double(hi) - lo) * random_.next() + lo);
+    // The angles are working values in double; only the cosines are stored.
+    const double alpha = random_.next() * 180;
+    const double lo = alpha > 90 ? alpha - 90 : 90 - alpha;
+    const double hi = alpha > 90 ? 270 - alpha : alpha + 90;
+    const double beta = (hi - lo) * random_.next() + lo;
     const float c1 = single(std::cos(alpha * kPi / 180));
     const float c2 = single(std::cos(beta * kPi / 180));
-    const float rest = single(1.0 - double(c1) * c1 - double(c2) * c2);
-    const float c3 = rest > 0 ? single(std::sqrt(double(rest))) : 1.0f;
+    // The test takes the rest rounded to single, the root the full expression.
+    const double rest = 1.0 - double(c1) * c1 - double(c2) * c2;
+    const float c3 = single(rest) > 0 ? single(std::sqrt(rest)) : 1.0f;
 
     const double m = double(drawSpeed()) * SpeedScale;
     const int p = static_cast<int>(std::floor(random_.next() * 6 + 1));

@@ -103,6 +103,11 @@ TEST(Liquid3, MenusCaptionsChecksAndTexts) {
     EXPECT_EQ(bar->minimum(), 10);
     EXPECT_EQ(bar->maximum(), 100);
     EXPECT_EQ(bar->value(), 100);
+    bar->setSliderDown(true);
+    bar->setSliderPosition(40);
+    EXPECT_EQ(clockTimer->interval(), 100) << "a drag counts when the thumb is released";
+    bar->setSliderDown(false);
+    EXPECT_EQ(clockTimer->interval(), 40);
     bar->setValue(10);
     EXPECT_EQ(clockTimer->interval(), 10);
     EXPECT_FALSE(clockTimer->isActive());

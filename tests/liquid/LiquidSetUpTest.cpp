@@ -122,6 +122,31 @@ TEST(LiquidSetUp, SpeedsComeFromTheTableScaledTwiceByTheDiameter) {
     expectTableSpeeds(warm);
 }
 
+// The direction of particle 0 from scripted draws: the angles are kept in double, only the cosines
+// are stored as single, and c3 is the root of the full expression. Each case is one where an angle
+// stored as single, or the root of the rounded rest, would change the last bits of a component.
+TEST(LiquidSetUp, DirectionCosinesFromAnglesInDouble) {
+    const struct {
+        double alpha, beta;  // the two direction draws
+    } cases[] = {{0.388, 0.67}, {0.236, 0.397}, {0.074, 0.095}, {0.32, 0.112}};
+    for (const auto& c : cases) {
+        LoadedLiquid l(64);
+        // x, y, z (no jitter at f = 1), alpha, beta, the table slot 100 (speed 40), axis order 1.
+        l.random.setSequence({0.5, 0.5, 0.5, c.alpha, c.beta, 0.25, 0.1});
+        l.scene.newPositions();
+        const double a = c.alpha * 180;
+        const double lo = a > 90 ? a - 90 : 90 - a, hi = a > 90 ? 270 - a : a + 90;
+        const double b = (hi - lo) * c.beta + lo;
+        const float c1 = static_cast<float>(std::cos(a * kin::kPi / 180));
+        const float c2 = static_cast<float>(std::cos(b * kin::kPi / 180));
+        const float c3 = static_cast<float>(std::sqrt(1.0 - double(c1) * c1 - double(c2) * c2));
+        const double m = double(static_cast<float>(40.0 / 58)) * 32;
+        EXPECT_EQ(l.g.VelX[0], static_cast<float>(m * c1)) << c.alpha << " " << c.beta;
+        EXPECT_EQ(l.g.VelY[0], static_cast<float>(m * c2)) << c.alpha << " " << c.beta;
+        EXPECT_EQ(l.g.VelZ[0], static_cast<float>(m * c3)) << c.alpha << " " << c.beta;
+    }
+}
+
 TEST(LiquidSetUp, JitterWhenTheLatticeIsWider) {
     LoadedLiquid l;
     l.scene.temperatureChanged(10);

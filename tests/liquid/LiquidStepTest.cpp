@@ -199,13 +199,19 @@ TEST(LiquidStep, DistancePreTestsChangeNoResult) {
     return ::testing::AssertionSuccess();
 }
 
+// 10^5 ticks, some 17 minutes of the hottest liquid (about 22 s of test); the sanitizer build,
+// where they would take minutes, runs 10^4 (KIN_LIQUID_LONG_RUN_TICKS from tests/liquid/CMakeLists.txt).
+#ifndef KIN_LIQUID_LONG_RUN_TICKS
+#define KIN_LIQUID_LONG_RUN_TICKS 100000
+#endif
+
 // No tick, however many, leaves a particle above the surface, outside its x and z bounds or at a
 // position that is not a number.
 TEST(LiquidStep, LongHottestRunKeepsEveryParticleInside) {
     LoadedLiquid l(343);
     l.scene.temperatureChanged(kin::LiquidScene::kTempScrollMin);
     l.scene.diameterPreset(kin::DiameterPreset::Quadruple);
-    for (int tick = 0; tick < 100000; ++tick) {
+    for (int tick = 0; tick < KIN_LIQUID_LONG_RUN_TICKS; ++tick) {
         l.scene.step();
         ASSERT_TRUE(allInside(l, tick));
     }
