@@ -257,6 +257,13 @@ TEST(ResourceFolder, IconAndPointerAreHandsOnTransparentSquares) {
     EXPECT_GT(qAlpha(pointer.pixel(6, 2)), 200);
     EXPECT_LT(qAlpha(pointer.pixel(6, 0)), 128);
     EXPECT_EQ(qAlpha(pointer.pixel(0, 0)), 0);
+    // Where the finger joins the palm the hand is solid skin, not a see-through hole.
+    const QImage icon = QImage(kFolder + "Partilab.png").convertToFormat(QImage::Format_ARGB32);
+    for (QRgb joint : {pointer.pixel(6, 15), icon.pixel(15, 5)}) {
+        EXPECT_EQ(qAlpha(joint), 255);
+        EXPECT_GT(qRed(joint), 230);
+        EXPECT_LT(qBlue(joint), 215);
+    }
 }
 
 TEST(ResourceFolder, NotesFileIsUtf8AndExplainsPastingTables) {
