@@ -185,7 +185,7 @@ Figure wallImpact() {
     particle(p, hit, 45);
     particle(p, after, 45);
     arrow(p, before + QPointF(60, 18), before + QPointF(300, 90), 7);
-    arrow(p, after + QPointF(60, -18), after + QPointF(300, -90), 7);
+    arrow(p, after + QPointF(300, -90), after + QPointF(60, -18), 7);  // away from the wall after the bounce
     // Components: the one across the wall changes sign, the one along it does not.
     arrow(p, QPointF(140, 230), QPointF(380, 230), 7, QColor(0, 130, 60));
     label(p, QRectF(60, 160, 420, 60), QStringLiteral("abans: vx"), 38, true, Qt::AlignCenter, QColor(0, 130, 60));
