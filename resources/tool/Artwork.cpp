@@ -42,6 +42,7 @@ void drawHand(QPainter& p) {
     p.setPen(QPen(ink, 1.2));
     p.setBrush(skin);
     QPainterPath hand;
+    hand.setFillRule(Qt::WindingFill);  // the finger and the palm overlap: one outline, no hole
     hand.addRoundedRect(QRectF(2.8, 1.6, 6.4, 16.4), 3.2, 3.2);     // index finger
     hand.addRoundedRect(QRectF(3, 12, 19, 13), 4, 4);              // palm
     QPainterPath folded;

@@ -63,7 +63,9 @@ void writeDocumentPdf(const Document& doc, const QString& path) {
         if (n > 0) writer.newPage();
         p.save();
         p.translate(body.left(), body.top() - n * body.height());
-        text.drawContents(&p, QRectF(0, n * body.height(), body.width(), body.height()));
+        // One device pixel short of the page's end: a picture that opens the next page starts
+        // exactly there and would leave a hairline at the foot of this one.
+        text.drawContents(&p, QRectF(0, n * body.height(), body.width(), body.height() - 1));
         p.restore();
         const double y = page.bottom() - 14 * mm;
         p.setPen(QPen(QColor(120, 140, 180), 0.3 * mm));

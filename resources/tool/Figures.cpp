@@ -23,9 +23,20 @@ const QColor kRight(255, 235, 180);
 const QColor kInk(30, 40, 90);
 const QColor kArrow(220, 40, 40);
 
+// How much larger than in the documents the labels are drawn: a figure beside a slide's text is
+// projected smaller than the page shows it, and its labels must still be read from the back row.
+double textScale = 1;
+
+struct TextScale {
+    explicit TextScale(double scale) { textScale = scale; }
+    ~TextScale() { textScale = 1; }
+    TextScale(const TextScale&) = delete;
+    TextScale& operator=(const TextScale&) = delete;
+};
+
 QFont font(double px, bool bold = false) {
     QFont f(QStringLiteral("Liberation Sans"));
-    f.setPixelSize(int(px));
+    f.setPixelSize(int(px * textScale));
     f.setBold(bold);
     return f;
 }
@@ -185,7 +196,7 @@ Figure wallImpact() {
     particle(p, hit, 45);
     particle(p, after, 45);
     arrow(p, before + QPointF(60, 18), before + QPointF(300, 90), 7);
-    arrow(p, after + QPointF(60, -18), after + QPointF(300, -90), 7);
+    arrow(p, after + QPointF(300, -90), after + QPointF(60, -18), 7);  // away from the wall after the bounce
     // Components: the one across the wall changes sign, the one along it does not.
     arrow(p, QPointF(140, 230), QPointF(380, 230), 7, QColor(0, 130, 60));
     label(p, QRectF(60, 160, 420, 60), QStringLiteral("abans: vx"), 38, true, Qt::AlignCenter, QColor(0, 130, 60));
@@ -235,7 +246,7 @@ Figure dilation() {
     }
     p.setPen(QPen(kInk, 3));
     arrow(p, QPointF(640, 380), QPointF(860, 380), 8, kInk);
-    label(p, QRectF(560, 610, 480, 80), QStringLiteral("més separació, més volum"), 34);
+    label(p, QRectF(400, 610, 800, 80), QStringLiteral("més separació, més volum"), 34);
     return {img, 140};
 }
 
@@ -315,7 +326,8 @@ QString tick(double v) {
 
 }  // namespace
 
-Figure drawFigure(const QString& name) {
+Figure drawFigure(const QString& name, double labelScale) {
+    const TextScale scaled(labelScale);
     static const std::map<QString, std::function<Figure()>> figures = {
         {QStringLiteral("estats"), states},        {QStringLiteral("xoc-paret"), wallImpact},
         {QStringLiteral("velocitats"), speeds},    {QStringLiteral("dilatacio"), dilation},
@@ -327,7 +339,8 @@ Figure drawFigure(const QString& name) {
     return it->second();
 }
 
-Figure drawGraph(const Block& table, const QString& curve) {
+Figure drawGraph(const Block& table, const QString& curve, double labelScale) {
+    const TextScale scaled(labelScale);
     std::vector<QPointF> points;
     for (size_t r = table.headerRow ? 1 : 0; r < table.rows.size(); ++r)
         points.emplace_back(number(table.rows[r].at(1)), number(table.rows[r].at(0)));

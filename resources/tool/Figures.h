@@ -13,10 +13,10 @@ struct Figure {
 };
 
 // Named drawings (states of matter, wall impact, particle speed, dilation, the scenes).
-// Throws std::runtime_error on an unknown name.
-Figure drawFigure(const QString& name);
+// labelScale enlarges the labels for figures shown small. Throws std::runtime_error on an unknown name.
+Figure drawFigure(const QString& name, double labelScale = 1);
 // Graph of a table of the programs' form: first column the pressure, second the volume or the
 // temperature; the header row gives the axis titles. "hiperbola" fits P·V = k, "recta" P = k·T.
-Figure drawGraph(const Block& table, const QString& curve);
+Figure drawGraph(const Block& table, const QString& curve, double labelScale = 1);
 
 }  // namespace res

@@ -81,7 +81,10 @@ Document parseMarkup(const QString& source) {
     bool gathering = false;
     auto flush = [&] {
         if (!gathering) return;
-        pendingBlock.text = parseInline(pending.simplified());
+        // Only the source's own blanks are collapsed: QString::simplified() would also turn a
+        // non-breaking space, written to keep "273 °C" on one line, into a plain one.
+        static const QRegularExpression blanks(QStringLiteral("[ \\t\\r\\n]+"));
+        pendingBlock.text = parseInline(QString(pending).replace(blanks, QStringLiteral(" ")).trimmed());
         doc.blocks.push_back(pendingBlock);
         gathering = false;
         pending.clear();

@@ -9,7 +9,8 @@
 //   | a | b |                                 table row; a row of dashes marks the one above as header
 //   > text                                    highlighted note
 //   ![Caption](name)                          figure drawn by the tool
-//   @grafica recta|hiperbola Caption          graph of the table just above (x = 2nd column, y = 1st)
+//   @grafica recta|hiperbola Caption          graph of the table just above (x = 2nd column, y = 1st),
+//                                             beside that table in the PDFs
 //   @linies N                                 N ruled lines to answer on
 //   @capcalera                                empty title line where the programs paste a heading
 //   @salt                                     page break

@@ -225,12 +225,31 @@ bool isForm(const Block& b) {
     return true;
 }
 
+// Data tables: each column as wide as its longest cell needs (a word processor left to itself
+// gives a column of words the width of a column of numbers), the whole within the text width.
+constexpr double kTextWidthCm = 17;
+
+std::vector<double> dataColumnWidthsCm(const Block& b) {
+    std::vector<double> widths(b.rows.front().size(), 0);
+    for (const auto& row : b.rows)
+        for (size_t c = 0; c < row.size() && c < widths.size(); ++c)
+            widths[c] = std::max(widths[c], std::clamp(0.2 * double(plainText(row[c]).size()) + 0.6, 2.0, 9.0));
+    double total = 0;
+    for (double w : widths) total += w;
+    if (total > kTextWidthCm)
+        for (double& w : widths) w *= kTextWidthCm / total;
+    return widths;
+}
+
+QString tableName(int number) { return QStringLiteral("Taula%1").arg(number); }
+QString cm(double v) { return QString::number(v, 'f', 2) + "cm"; }
+
 void table(QXmlStreamWriter& x, const Block& b, int number) {
     const int columns = int(b.rows.front().size());
     const bool form = isForm(b);
     x.writeStartElement(kTable, "table");
-    x.writeAttribute(kTable, "name", QStringLiteral("Taula%1").arg(number));
-    x.writeAttribute(kTable, "style-name", form ? QStringLiteral("TaulaFitxa") : QStringLiteral("TaulaDades%1").arg(std::min(columns, 4)));
+    x.writeAttribute(kTable, "name", tableName(number));
+    x.writeAttribute(kTable, "style-name", form ? QStringLiteral("TaulaFitxa") : tableName(number));
     if (form) {
         x.writeEmptyElement(kTable, "table-column");
         x.writeAttribute(kTable, "style-name", "ColumnaEtiqueta");
@@ -238,8 +257,10 @@ void table(QXmlStreamWriter& x, const Block& b, int number) {
         x.writeEmptyElement(kTable, "table-column");
         x.writeAttribute(kTable, "style-name", "ColumnaResposta");
     } else {
-        x.writeEmptyElement(kTable, "table-column");
-        x.writeAttribute(kTable, "number-columns-repeated", QString::number(columns));
+        for (int c = 0; c < columns; ++c) {
+            x.writeEmptyElement(kTable, "table-column");
+            x.writeAttribute(kTable, "style-name", QStringLiteral("%1.C%2").arg(tableName(number)).arg(c + 1));
+        }
     }
     for (size_t r = 0; r < b.rows.size(); ++r) {
         const bool head = b.headerRow && r == 0;
@@ -256,15 +277,24 @@ void table(QXmlStreamWriter& x, const Block& b, int number) {
     x.writeEndElement();
 }
 
-void automaticStyles(QXmlStreamWriter& x) {
+void automaticStyles(QXmlStreamWriter& x, const Document& doc) {
     x.writeStartElement(kOffice, "automatic-styles");
-    // Data tables grow with their number of columns: 8 cm for two, up to the text width for four.
-    for (int columns = 1; columns <= 4; ++columns)
-        writeStyle(x, {QStringLiteral("TaulaDades%1").arg(columns), "table", "",
-                       {{"table-properties", {{"style:width", QStringLiteral("%1cm").arg(std::min(17, 4 * columns))},
-                                              {"table:align", "center"}, {"table:border-model", "collapsing"},
+    int number = 0;
+    for (const Block& b : doc.blocks) {
+        if (b.kind != BlockKind::Table) continue;
+        ++number;
+        if (isForm(b)) continue;
+        const std::vector<double> widths = dataColumnWidthsCm(b);
+        double total = 0;
+        for (double w : widths) total += w;
+        writeStyle(x, {tableName(number), "table", "",
+                       {{"table-properties", {{"style:width", cm(total)}, {"table:align", "center"}, {"table:border-model", "collapsing"},
                                               {"fo:margin-top", "0.15cm"}, {"fo:margin-bottom", "0.3cm"}}}}});
-    writeStyle(x, {"TaulaFitxa", "table", "", {{"table-properties", {{"style:width", "17cm"}, {"table:align", "left"}, {"table:border-model", "collapsing"}, {"fo:margin-bottom", "0.3cm"}}}}});
+        for (size_t c = 0; c < widths.size(); ++c)
+            writeStyle(x, {QStringLiteral("%1.C%2").arg(tableName(number)).arg(c + 1), "table-column", "",
+                           {{"table-column-properties", {{"style:column-width", cm(widths[c])}}}}});
+    }
+    writeStyle(x, {"TaulaFitxa", "table", "", {{"table-properties", {{"style:width", cm(kTextWidthCm)}, {"table:align", "left"}, {"table:border-model", "collapsing"}, {"fo:margin-bottom", "0.3cm"}}}}});
     writeStyle(x, {"ColumnaEtiqueta", "table-column", "", {{"table-column-properties", {{"style:column-width", "4cm"}}}}});
     writeStyle(x, {"ColumnaResposta", "table-column", "", {{"table-column-properties", {{"style:column-width", "13cm"}}}}});
     const Props cell{{"fo:border", "0.5pt solid #7a8aa8"}, {"fo:padding", "0.08cm"}};
@@ -283,7 +313,7 @@ QByteArray contentXml(const Document& doc, std::vector<Picture>& pictures) {
     namespaces(x);
     x.writeStartElement(kOffice, "document-content");
     x.writeAttribute(kOffice, "version", "1.2");
-    automaticStyles(x);
+    automaticStyles(x, doc);
     x.writeStartElement(kOffice, "body");
     x.writeStartElement(kOffice, "text");
     bool inList = false;

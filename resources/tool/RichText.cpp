@@ -8,6 +8,9 @@
 namespace res {
 namespace {
 
+// Width of a graph set beside its table, as a share of the width it has on its own.
+constexpr double kGraphBesideTableShare = 0.85;
+
 QString html(const Inline& runs) {
     QString out;
     for (const Run& r : runs) {
@@ -90,6 +93,17 @@ void fillTextDocument(QTextDocument& target, const Document& doc, size_t first, 
                        .arg(int(style.bodyPt * 2.6)).arg(b.level).arg(px(style.bodyPt * 0.45), html(b.text));
             break;
         case BlockKind::Table:
+            // A table and the graph drawn from it stand side by side, so that the graph does not
+            // slip to the next page and leave half of this one empty.
+            if (!style.skipFigures && i + 1 < last && doc.blocks[i + 1].kind == BlockKind::Graph) {
+                const Block& graph = doc.blocks[++i];
+                TextStyle beside = style;
+                beside.figureScale *= kGraphBesideTableShare;
+                out += "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\" style=\"margin-bottom:10px\"><tr><td width=\"38%\" valign=\"middle\">" +
+                       tableHtml(b, style) + "</td><td width=\"62%\" valign=\"middle\">" +
+                       imageTag(target, drawGraph(b, graph.name), html(graph.text), beside, figures) + "</td></tr></table>";
+                break;
+            }
             out += tableHtml(b, style);
             break;
         case BlockKind::Note:

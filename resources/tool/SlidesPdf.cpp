@@ -12,6 +12,7 @@ namespace {
 
 const QColor kBand(20, 70, 150);
 const QColor kPaper(250, 252, 255);
+constexpr double kBesideTextLabelScale = 1.5;
 
 // Lays out the slide's text at the largest type, from 24 pt down to 18 pt, that fits the box.
 void fitText(QTextDocument& text, const Document& doc, size_t first, size_t last, QSizeF box) {
@@ -72,13 +73,16 @@ void writeSlidesPdf(const Document& doc, const QString& path) {
         text.documentLayout()->setPaintDevice(&writer);
         text.setDocumentMargin(0);
 
-        std::vector<Figure> figures;
         bool hasText = false;
+        for (size_t i = first; i < last; ++i)
+            hasText = hasText || (doc.blocks[i].kind != BlockKind::Figure && doc.blocks[i].kind != BlockKind::Graph);
+        // Beside the text a figure gets half the slide, so its labels are drawn larger.
+        const double labelScale = hasText ? kBesideTextLabelScale : 1;
+        std::vector<Figure> figures;
         for (size_t i = first; i < last; ++i) {
             const Block& b = doc.blocks[i];
-            if (b.kind == BlockKind::Figure) figures.push_back(drawFigure(b.name));
-            else if (b.kind == BlockKind::Graph) figures.push_back(drawGraph(doc.blocks.at(i - 1), b.name));
-            else hasText = true;
+            if (b.kind == BlockKind::Figure) figures.push_back(drawFigure(b.name, labelScale));
+            if (b.kind == BlockKind::Graph) figures.push_back(drawGraph(doc.blocks.at(i - 1), b.name, labelScale));
         }
 
         if (s == 0) {

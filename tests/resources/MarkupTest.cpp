@@ -74,6 +74,12 @@ TEST(Markup, BlocksOfADocument) {
     EXPECT_EQ(doc.blocks[11].kind, BlockKind::PageBreak);
 }
 
+TEST(Markup, NonBreakingSpacesSurviveWhileTheSourcesBlanksCollapse) {
+    const Document doc = parseMarkup(QString::fromUtf8("- 0\u00a0K  =\t\u2212273\u00a0°C\n  a la vora\n"));
+    ASSERT_EQ(doc.blocks.size(), 1u);
+    EXPECT_EQ(plainText(doc.blocks[0].text), QString::fromUtf8("0\u00a0K = \u2212273\u00a0°C a la vora"));
+}
+
 TEST(Markup, TablesSeparatedByABlankLineStayApart) {
     const Document doc = parseMarkup("| a | b |\n| 1 | 2 |\n\n| c |\n| 3 |\n");
     ASSERT_EQ(doc.blocks.size(), 2u);

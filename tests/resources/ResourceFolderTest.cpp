@@ -10,6 +10,7 @@
 #include <QXmlStreamReader>
 #include <zip.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 
@@ -192,6 +193,66 @@ TEST(ResourceFolder, ExampleReportsAnswerWithTablesAndObservations) {
     }
 }
 
+// The data tables of a report: for each, the width of every column (0 when the column names no
+// width) and the length of its longest cell text.
+struct TableColumns {
+    std::vector<double> widthCm;
+    std::vector<qsizetype> longestText;
+};
+
+std::vector<TableColumns> dataTables(const QByteArray& content) {
+    std::map<QString, double> columnWidth;
+    std::vector<TableColumns> tables;
+    QXmlStreamReader r(content);
+    QString style;
+    size_t cell = 0;
+    while (!r.atEnd()) {
+        r.readNext();
+        if (!r.isStartElement()) continue;
+        const auto name = r.qualifiedName();
+        if (name == u"style:style") style = r.attributes().value("style:name").toString();
+        if (name == u"style:table-column-properties")
+            columnWidth[style] = r.attributes().value("style:column-width").toString().remove("cm").toDouble();
+        if (name == u"table:table") tables.emplace_back();
+        if (name == u"table:table-column") {
+            const QString used = r.attributes().value("table:style-name").toString();
+            const int repeat = std::max(1, r.attributes().value("table:number-columns-repeated").toInt());
+            for (int i = 0; i < repeat; ++i) {
+                tables.back().widthCm.push_back(columnWidth.count(used) ? columnWidth[used] : 0.0);
+                tables.back().longestText.push_back(0);
+            }
+        }
+        if (name == u"table:table-row") cell = 0;
+        if (name == u"table:table-cell" && cell < tables.back().longestText.size()) {
+            qsizetype& longest = tables.back().longestText[cell++];
+            longest = std::max(longest, r.readElementText(QXmlStreamReader::IncludeChildElements).size());
+        }
+    }
+    return tables;
+}
+
+// A word processor left without column widths gives a column of words the width of a column of
+// numbers, and the words wrap letter by letter.
+TEST(ResourceFolder, ExampleReportTablesGiveTheLongestTextTheWidestColumn) {
+    for (const char* name : {"InformExemKinetraG.odt", "InformExemKinetraL.odt", "InformExemKinetraS.odt"}) {
+        SCOPED_TRACE(name);
+        const auto pkg = openPackage(name);
+        ASSERT_TRUE(pkg.has_value());
+        const auto tables = dataTables(pkg->data.at("content.xml"));
+        ASSERT_GE(tables.size(), 2u);
+        for (const TableColumns& t : tables) {
+            double total = 0;
+            for (double w : t.widthCm) {
+                EXPECT_GT(w, 1.5);
+                total += w;
+            }
+            EXPECT_LE(total, 17.01);
+            const auto longest = std::max_element(t.longestText.begin(), t.longestText.end()) - t.longestText.begin();
+            EXPECT_EQ(t.widthCm[size_t(longest)], *std::max_element(t.widthCm.begin(), t.widthCm.end()));
+        }
+    }
+}
+
 struct PictureBox {
     const char* name;
     int width, height;  // pixels at 15 twips per pixel: the box in twips times the layout scale
@@ -257,6 +318,13 @@ TEST(ResourceFolder, IconAndPointerAreHandsOnTransparentSquares) {
     EXPECT_GT(qAlpha(pointer.pixel(6, 2)), 200);
     EXPECT_LT(qAlpha(pointer.pixel(6, 0)), 128);
     EXPECT_EQ(qAlpha(pointer.pixel(0, 0)), 0);
+    // Where the finger joins the palm the hand is solid skin, not a see-through hole.
+    const QImage icon = QImage(kFolder + "Partilab.png").convertToFormat(QImage::Format_ARGB32);
+    for (QRgb joint : {pointer.pixel(6, 15), icon.pixel(15, 5)}) {
+        EXPECT_EQ(qAlpha(joint), 255);
+        EXPECT_GT(qRed(joint), 230);
+        EXPECT_LT(qBlue(joint), 215);
+    }
 }
 
 TEST(ResourceFolder, NotesFileIsUtf8AndExplainsPastingTables) {
