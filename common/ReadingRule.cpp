@@ -1,7 +1,8 @@
 #include "ReadingRule.h"
 
-#include <cctype>
+#include <charconv>
 #include <cmath>
+#include <system_error>
 
 namespace kin {
 
@@ -17,41 +18,46 @@ double numericValue(std::string_view item) {
     for (char c : item)
         if (!isBlank(c) && c != '\r' && c != '\n') s += c;
 
+    // Copy the numeric part in the one form from_chars reads, which rounds correctly: "3.00000"
+    // must be exactly 3 and "12.50000" exactly the tie 12.5.
+    std::string number;
     std::size_t i = 0;
     bool negative = false;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
-
-    double mantissa = 0.0;
-    int fractionDigits = 0;
+    // Decimal order of the leading digit, for telling an overflow from an underflow.
+    long long order = 0;
     bool anyDigit = false;
-    // Accumulate at most a few hundred significant digits; further digits only scale the value.
-    int extraScale = 0;
-    int significant = 0;
     for (; i < s.size() && isDigit(s[i]); ++i) {
         anyDigit = true;
-        if (significant < 30) { mantissa = mantissa * 10 + (s[i] - '0'); if (mantissa > 0) ++significant; }
-        else ++extraScale;
+        if (number.empty() && s[i] == '0') continue;
+        number += s[i];
+        ++order;
     }
     if (i < s.size() && s[i] == '.') {
         ++i;
+        if (number.empty()) number += '0';
+        number += '.';
         for (; i < s.size() && isDigit(s[i]); ++i) {
             anyDigit = true;
-            if (significant < 30) { mantissa = mantissa * 10 + (s[i] - '0'); ++fractionDigits; if (mantissa > 0) ++significant; }
+            if (number == "0." && s[i] == '0') --order;
+            number += s[i];
         }
     }
-    if (!anyDigit) return 0.0;
+    if (!anyDigit || number.empty() || number == "0.") return 0.0;
     long long exponent = 0;
     if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
         std::size_t j = i + 1;
         bool expNegative = false;
         if (j < s.size() && (s[j] == '+' || s[j] == '-')) expNegative = s[j++] == '-';
-        if (j < s.size() && isDigit(s[j])) {
-            for (; j < s.size() && isDigit(s[j]); ++j)
-                if (exponent < 100000) exponent = exponent * 10 + (s[j] - '0');
-            if (expNegative) exponent = -exponent;
-        }
+        for (; j < s.size() && isDigit(s[j]); ++j)
+            if (exponent < 100000) exponent = exponent * 10 + (s[j] - '0');
+        if (expNegative) exponent = -exponent;
     }
-    const double value = mantissa * std::pow(10.0, static_cast<double>(exponent + extraScale - fractionDigits));
+    number += 'e' + std::to_string(exponent);
+
+    double value = 0.0;
+    if (std::from_chars(number.data(), number.data() + number.size(), value).ec == std::errc::result_out_of_range)
+        value = order + exponent > 0 ? HUGE_VAL : 0.0;
     return negative ? -value : value;
 }
 

@@ -83,18 +83,25 @@ void referenceContacts(const kin::BallArrays& b, int k, int count, float diamete
 
 TEST(ContactRule, DistancePreTestChangesNoResultNearContact) {
     std::mt19937 rng(3);
-    std::uniform_real_distribution<double> dir(-1, 1), gap(0.9995, 1.0005), vel(-50, 50);
+    std::uniform_real_distribution<double> dir(-1, 1), gap(0.9995, 1.0005), vel(-50, 50), place(0, 7000);
+    std::uniform_real_distribution<double> edge(1 - 3e-7, 1 + 3e-7);
     constexpr int n = 64;
     for (int round = 0; round < 200; ++round) {
         std::array<float, n> px{}, py{}, pz{}, vx{}, vy{}, vz{};
-        // Ball k at the origin, the others at about one diameter in random directions.
+        // Ball k somewhere in the container, the others at about one diameter in random
+        // directions (every other one within a few roundings of exactly one diameter), so the
+        // pre-test's float differences carry the roundings of container-sized coordinates.
+        const double cx = round % 2 ? place(rng) : 0, cy = round % 2 ? place(rng) : 0, cz = round % 2 ? place(rng) : 0;
+        px[0] = static_cast<float>(cx);
+        py[0] = static_cast<float>(cy);
+        pz[0] = static_cast<float>(cz);
         for (int i = 1; i < n; ++i) {
             double x = dir(rng), y = dir(rng), z = dir(rng);
             const double len = std::sqrt(x * x + y * y + z * z) + 1e-12;
-            const double d = 128 * gap(rng);
-            px[i] = static_cast<float>(x / len * d);
-            py[i] = static_cast<float>(y / len * d);
-            pz[i] = static_cast<float>(z / len * d);
+            const double d = 128 * (i % 2 ? gap(rng) : edge(rng));
+            px[i] = static_cast<float>(cx + x / len * d);
+            py[i] = static_cast<float>(cy + y / len * d);
+            pz[i] = static_cast<float>(cz + z / len * d);
             vx[i] = static_cast<float>(vel(rng));
             vy[i] = static_cast<float>(vel(rng));
             vz[i] = static_cast<float>(vel(rng));

@@ -1,5 +1,6 @@
 // Switching state, leaving and closing, through the shell's director and the shared menus.
 #include <QAction>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -146,6 +147,43 @@ TEST(Switching, TheProgramsOwnSceneWindows) {
     EXPECT_EQ(Shell::sceneWindows(), 1);
     const QStringList lines = QString::fromStdString(rt.read().value_or("")).split("\r\n");
     EXPECT_EQ(lines.value(2), " 3");
+}
+
+// A later copy hands the running copy the class and caption of the window it was about to open.
+TEST(SingleInstance, TheRunningCopyRestoresAndRaisesItsWindowOnlyWhenTheCaptionMatches) {
+    app();
+    RuntimeFolder rt;
+    rt.write(" .07\r\n 250\r\n");
+    TestEnvironment te;
+    te.g.ScreenScale = 1;
+    std::array<TestCore, 3> cores;
+    const QString name = QStringLiteral("kin-test-raise");
+    kin::SceneDirector director(te.g, te.clock, te.random, std::make_unique<kin::SingleInstanceGuard>(name));
+    for (SceneKind k : {SceneKind::Solid, SceneKind::Liquid, SceneKind::Gas})
+        director.setFactory(k, [&cores, k](kin::SceneEnvironment& env) {
+            return new MenuSceneWindow(k, env, cores[static_cast<size_t>(k) - 1]);
+        });
+    director.open(SceneKind::Gas);
+    kin::SceneWindow* gas = director.current();
+    ASSERT_NE(gas, nullptr) << "the first copy passes its guard";
+    const QString cls = kin::windowClassName(*gas);
+    gas->showMinimized();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(gas->isMinimized());
+
+    const auto laterCopy = [&](const char* caption) {
+        kin::SingleInstanceGuard later(name);
+        EXPECT_FALSE(later.check(cls, QString::fromUtf8(caption))) << "the later copy ends";
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 500) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    };
+    laterCopy("Líquid");
+    EXPECT_TRUE(gas->isMinimized()) << "another scene's caption finds no window";
+    laterCopy("Gas");
+    EXPECT_FALSE(gas->isMinimized()) << "restored";
+    EXPECT_TRUE(gas->isVisible());
+    EXPECT_EQ(director.current(), gas) << "still the one scene window";
 }
 
 // These two run the real event loop: the program ends when its loop returns.

@@ -28,6 +28,8 @@ const StartupCase kCases[] = {
     {"third2", "0\r\n0\r\n 2\r\n", 4, SceneKind::Liquid},
     {"third2point0", "0\r\n0\r\n2.0\r\n", 4, SceneKind::Liquid},
     {"third2abc", "0\r\n0\r\n2abc\r\n", 4, SceneKind::Liquid},
+    {"third3WithTrailingZeros", "0\r\n0\r\n3.00000\r\n", 4, SceneKind::Gas},
+    {"countTieWithTrailingZeros", " .07\r\n 166.50000\r\n", 5, SceneKind::Solid},  // 166, not 167: cube root 5
     {"third1", "0\r\n0\r\n 1\r\n", 4, SceneKind::Solid},
     {"third0", "0\r\n0\r\n 0\r\n", 4, SceneKind::Solid},
     {"third7", "0\r\n0\r\n 7\r\n", 4, SceneKind::Solid},
