@@ -25,6 +25,13 @@ QString SingleInstanceGuard::defaultName() {
 
 SingleInstanceGuard::SingleInstanceGuard(QString name) : name_(std::move(name)) {}
 
+// In the user's own runtime folder, not the shared temporary folder, so no other user can take the
+// name first; a folder too deep for a socket address (about 100 bytes) falls back to the plain name.
+QString SingleInstanceGuard::socketPath() const {
+    const QString path = QDir(runtimeFolder()).filePath(name_ + QStringLiteral(".socket"));
+    return path.toLocal8Bit().size() < 100 ? path : name_;
+}
+
 SingleInstanceGuard::~SingleInstanceGuard() {
     if (server_) server_->close();
     if (lock_) lock_->unlock();
@@ -51,7 +58,7 @@ bool SingleInstanceGuard::tellRunningCopy(const QString& message) {
     waited.start();
     while (waited.elapsed() < 3000) {
         QLocalSocket socket;
-        socket.connectToServer(name_);
+        socket.connectToServer(socketPath());
         if (socket.waitForConnected(500)) {
             socket.write(message.toUtf8() + kSeparator);
             socket.waitForBytesWritten(1000);
@@ -67,8 +74,8 @@ bool SingleInstanceGuard::tellRunningCopy(const QString& message) {
 void SingleInstanceGuard::listen() {
     server_ = new QLocalServer(this);
     server_->setSocketOptions(QLocalServer::UserAccessOption);
-    QLocalServer::removeServer(name_);  // a socket file left by a crashed copy; we hold the lock
-    if (!server_->listen(name_)) return;
+    QLocalServer::removeServer(socketPath());  // a socket file left by a crashed copy; we hold the lock
+    if (!server_->listen(socketPath())) return;
     connect(server_, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket* s = server_->nextPendingConnection()) {
             connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
