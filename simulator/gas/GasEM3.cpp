@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -72,6 +73,7 @@ void GasEM3::buildControls() {
             case GasCtlKind::VerticalBar: w = vScrollTemp_ = new QScrollBar(Qt::Vertical, surface()); break;
         }
         w->setObjectName(QString::fromLatin1(c.name));
+        if (c.kind == GasCtlKind::LineBox || c.kind == GasCtlKind::TableBox) w->installEventFilter(this);
         widgets_[i] = w;
     }
     for (int i = 0; i < kGasCtlCount; ++i) {
@@ -135,8 +137,10 @@ void GasEM3::buildMenus() {
         diamPresets_[i] = a;
     }
     QMenu* afinar = addSubmenu(diam, "EinesDiamAf", "Afinar");
-    command(afinar, "EinesDiamAfAu", "(+)", &GasScene::EinesDiamAfAu)->setShortcut(QKeySequence(QStringLiteral("Ctrl+A")));
-    command(afinar, "EinesDiamAfDi", "(-)", &GasScene::EinesDiamAfDi)->setShortcut(QKeySequence(QStringLiteral("Ctrl+D")));
+    shortcutActions_[0] = command(afinar, "EinesDiamAfAu", "(+)", &GasScene::EinesDiamAfAu);
+    shortcutActions_[0]->setShortcut(QKeySequence(QStringLiteral("Ctrl+A")));
+    shortcutActions_[1] = command(afinar, "EinesDiamAfDi", "(-)", &GasScene::EinesDiamAfDi);
+    shortcutActions_[1]->setShortcut(QKeySequence(QStringLiteral("Ctrl+D")));
     for (QAction* a : {nombrePre_, nombreAug_, nombreDis_}) a->setCheckable(true);
     for (QAction* a : diamPresets_) a->setCheckable(true);
     einesTempsP_ = addSubmenu(mnuEines_, "EinesTempsP", "Temps per mesurar pressions");
@@ -159,8 +163,23 @@ void GasEM3::loadScene() {
     QWidget* title = widgets_[static_cast<int>(GasCtl::Label1)];
     title->resize(std::max(title->width(), title->sizeHint().width()), title->height());
     tmrPropietats()->start(scene_.ui.tmrPropietatsInterval);
-    // Start with the focus on a bar, not in a text box, so that Ctrl+A and Ctrl+D reach the menu.
+    // Start with the focus on a bar, not with a caret in a text box.
     vScrollTemp_->setFocus();
+}
+
+bool GasEM3::eventFilter(QObject* watched, QEvent* event) {
+    // The menu's Ctrl shortcuts come before a text box's own keys (Ctrl+A would select its text):
+    // left unclaimed by the box, the key goes to the menu command.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
+        for (const QAction* a : shortcutActions_) {
+            if (a->shortcut() == pressed) {
+                event->ignore();
+                return true;
+            }
+        }
+    }
+    return SceneWindow::eventFilter(watched, event);
 }
 
 void GasEM3::placeControls() {
@@ -188,7 +207,10 @@ void GasEM3::showScene() {
         if (shownTexts_[i] == c.text) continue;
         shownTexts_[i] = c.text;
         if (auto* label = qobject_cast<QLabel*>(w)) label->setText(qs(c.text));
-        else if (auto* line = qobject_cast<QLineEdit*>(w)) line->setText(qs(c.text));
+        else if (auto* line = qobject_cast<QLineEdit*>(w)) {
+            line->setText(qs(c.text));
+            line->setCursorPosition(0);  // a number wider than its box shows its start, cut at the right
+        }
     }
     if (shownDadesWrites_ != ui.txtDadesWrites) {
         shownDadesWrites_ = ui.txtDadesWrites;

@@ -22,6 +22,7 @@ public:
 
 protected:
     void loadScene() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildControls();
@@ -43,6 +44,7 @@ private:
 
     QMenu* mnuEines_ = nullptr;
     QMenu* einesTempsP_ = nullptr;
+    std::array<QAction*, 2> shortcutActions_{};  // "(+)" Ctrl+A and "(-)" Ctrl+D
     QAction* accionsCongelar_ = nullptr;
     QAction* accionsMarcar_ = nullptr;
     QAction* nombrePre_ = nullptr;

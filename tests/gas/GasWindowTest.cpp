@@ -168,5 +168,36 @@ TEST_F(GasWindowTest, MenusControlsAndATable) {
     EXPECT_EQ(scene.caja.circle(hit).fill, kMarkedColour);
 }
 
+TEST_F(GasWindowTest, BoxesShowTheStartOfTheirNumberAndLeaveCtrlShortcutsToTheMenu) {
+    ASSERT_TRUE(window.load());
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    // A pressure whose number text is wider than txtPres: the box shows it from its first blank.
+    clock.advance(10);
+    scene.ImpulseSum = 1e9f;
+    ASSERT_TRUE(waitFor([&] { return !lineText("txtPres").isEmpty(); }));
+    auto* pres = window.findChild<QLineEdit*>("txtPres");
+    ASSERT_GT(pres->fontMetrics().horizontalAdvance(pres->text()), pres->width()) << pres->text().toStdString();
+    EXPECT_EQ(pres->text().toStdString(), numberText(scene.ShownPressure));
+    EXPECT_EQ(pres->cursorPosition(), 0);
+
+    // Ctrl+A and Ctrl+D are the diameter's fine steps even while the pupil types in a box.
+    float diameter = g.Diameter;
+    for (QWidget* box : std::initializer_list<QWidget*>{window.findChild<QLineEdit*>("txtNombreP"), pres}) {
+        box->setFocus();
+        ASSERT_TRUE(waitFor([&] { return box->hasFocus(); })) << box->objectName().toStdString();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        EXPECT_FLOAT_EQ(g.Diameter, single(diameter * 1.01)) << box->objectName().toStdString();
+        diameter = g.Diameter;
+        QTest::keyClick(box, Qt::Key_D, Qt::ControlModifier);
+        EXPECT_FLOAT_EQ(g.Diameter, single(diameter * 0.99)) << box->objectName().toStdString();
+        diameter = g.Diameter;
+    }
+    // Typing still reaches the box.
+    QTest::keyClicks(pres, "7");
+    EXPECT_EQ(pres->text().toStdString(), "7" + numberText(scene.ShownPressure));
+}
+
 }  // namespace
 }  // namespace kin::test
