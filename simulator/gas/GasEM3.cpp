@@ -224,7 +224,8 @@ void GasEM3::showScene() {
     for (auto [bar, state] : {std::pair{vScrollTemp_, &ui.VScrollTemp}, std::pair{hScrollVolum_, &ui.HScrollVolum}}) {
         const QSignalBlocker block(bar);
         bar->setRange(state->min, state->max);
-        bar->setValue(state->value);
+        // A thumb the pupil still holds stays where it is; letting it go reports the change.
+        if (!bar->isSliderDown()) bar->setValue(state->value);
     }
 
     mnuEines_->setEnabled(ui.mnuEines);

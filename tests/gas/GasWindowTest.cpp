@@ -199,5 +199,18 @@ TEST_F(GasWindowTest, BoxesShowTheStartOfTheirNumberAndLeaveCtrlShortcutsToTheMe
     EXPECT_EQ(pres->text().toStdString(), "7" + numberText(scene.ShownPressure));
 }
 
+TEST_F(GasWindowTest, ADraggedThumbStaysWhereThePupilHoldsIt) {
+    ASSERT_TRUE(window.load());
+    QScrollBar* volume = bar("HScrollVolum");
+    volume->setSliderDown(true);
+    volume->setSliderPosition(5000);
+    trigger("AccionsMarcar");  // the window shows the scene again while the thumb is held
+    EXPECT_EQ(volume->sliderPosition(), 5000);
+    EXPECT_FLOAT_EQ(g.BoxWidth, 7000) << "no change before the thumb is let go";
+    volume->setSliderDown(false);
+    EXPECT_FLOAT_EQ(g.BoxWidth, 5000);
+    EXPECT_EQ(volume->value(), 5000);
+}
+
 }  // namespace
 }  // namespace kin::test
