@@ -158,6 +158,7 @@ void GasEM3::loadScene() {
     scene_.GasLoad();
     placeControls();
     shownRevision_ = scene_.revision - 1;  // copy everything once
+    shownWrites_.fill(~0u);
     showScene();
     // The title grows to the right where its font is wider than its designed box.
     QWidget* title = widgets_[static_cast<int>(GasCtl::Label1)];
@@ -202,24 +203,20 @@ void GasEM3::showScene() {
         const GasControl& c = ui.controls[i];
         QWidget* w = widgets_[i];
         w->setEnabled(c.enabled);
-        if (c.kind == GasCtlKind::TableBox) continue;
-        // A box is written only when the scene changed its text, so the pupil's typing stays otherwise.
-        if (shownTexts_[i] == c.text) continue;
-        shownTexts_[i] = c.text;
+        // A box is written only when the scene writes it, so the pupil's typing stays until then.
+        if (shownWrites_[i] == c.writes) continue;
+        shownWrites_[i] = c.writes;
         if (auto* label = qobject_cast<QLabel*>(w)) label->setText(qs(c.text));
         else if (auto* line = qobject_cast<QLineEdit*>(w)) {
             line->setText(qs(c.text));
             line->setCursorPosition(0);  // a number wider than its box shows its start, cut at the right
+        } else if (auto* box = qobject_cast<QTextEdit*>(w)) {
+            // The table's lines end with CR LF; the box breaks lines at LF.
+            QString text = qs(c.text);
+            text.remove(QLatin1Char('\r'));
+            box->setPlainText(text);
+            box->moveCursor(QTextCursor::End);
         }
-    }
-    if (shownDadesWrites_ != ui.txtDadesWrites) {
-        shownDadesWrites_ = ui.txtDadesWrites;
-        auto* box = static_cast<QTextEdit*>(widgets_[static_cast<int>(GasCtl::txtDades)]);
-        // The table's lines end with CR LF; the box breaks lines at LF.
-        QString text = qs(ui[GasCtl::txtDades].text);
-        text.remove(QLatin1Char('\r'));
-        box->setPlainText(text);
-        box->moveCursor(QTextCursor::End);
     }
     for (auto [bar, state] : {std::pair{vScrollTemp_, &ui.VScrollTemp}, std::pair{hScrollVolum_, &ui.HScrollVolum}}) {
         const QSignalBlocker block(bar);

@@ -36,8 +36,7 @@ private:
 
     GasScene& scene_;
     std::array<QWidget*, kGasCtlCount> widgets_{};
-    std::array<std::string, kGasCtlCount> shownTexts_{};
-    unsigned shownDadesWrites_ = 0;
+    std::array<unsigned, kGasCtlCount> shownWrites_{};  // the scene's writes already shown, per control
     unsigned shownRevision_ = 0;
     QScrollBar* vScrollTemp_ = nullptr;
     QScrollBar* hScrollVolum_ = nullptr;

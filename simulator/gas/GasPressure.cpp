@@ -30,7 +30,7 @@ void GasScene::PressureStep() {
     if (GasVolume > 0 && ReferenceVolume > 0) {
         ShownPressure = wholeSingle(GasTemperature * double(ReferenceVolume) * ReferencePressure /
                                     (double(GasVolume) * ReferenceTemperature));
-        ui[GasCtl::txtPres].text = numberText(ShownPressure);
+        ui.write(GasCtl::txtPres, numberText(ShownPressure));
         if (PVTableOn && !RowTaken) appendRow(wholeSingle(double(ReferencePressure) * ReferenceVolume / GasVolume), GasVolume);
         if (PTTableOn && !RowTaken)
             appendRow(wholeSingle(double(ReferencePressure) * GasTemperature / ReferenceTemperature), GasTemperature);
@@ -43,7 +43,7 @@ void GasScene::PressureStep() {
 
 void GasScene::appendRow(float pressure, float other) {
     TableText += numberText(pressure) + "\t" + numberText(other) + gas_text::kEol;
-    ui.writeTxtDades(TableText);
+    ui.write(GasCtl::txtDades, TableText);
     RowTaken = true;
 }
 
@@ -56,7 +56,7 @@ std::string GasScene::tableHeaderStart(const char* title, const char* countText)
 void GasScene::startTable(std::string header) {
     TableText = std::move(header);
     ui[GasCtl::txtDades].enabled = true;
-    ui.writeTxtDades(TableText);
+    ui.write(GasCtl::txtDades, TableText);
     RowTaken = true;  // no row until the table's variable changes
     ui.mnuEines = false;
     ui.DadesEsborrar = true;
@@ -103,7 +103,7 @@ void GasScene::ClearTable() {
     ui.DadesPV = ui.DadesPT = true;
     TableText.clear();
     ui[GasCtl::txtDades].enabled = false;
-    ui.writeTxtDades("");
+    ui.write(GasCtl::txtDades, "");
     ++revision;
 }
 

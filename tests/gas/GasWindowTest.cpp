@@ -212,5 +212,24 @@ TEST_F(GasWindowTest, ADraggedThumbStaysWhereThePupilHoldsIt) {
     EXPECT_EQ(volume->value(), 5000);
 }
 
+TEST_F(GasWindowTest, EachWriteOfTheSceneReplacesWhatThePupilTypedInThatBox) {
+    ASSERT_TRUE(window.load());
+    clock.advance(10);
+    ASSERT_TRUE(waitFor([&] { return !lineText("txtPres").isEmpty(); }));
+    const QString pressure = lineText("txtPres");
+    bar("VScrollTemp")->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    bar("VScrollTemp")->triggerAction(QAbstractSlider::SliderSingleStepAdd);  // back to 100 K
+    ASSERT_EQ(lineText("txtTemp"), " 100");
+    for (const char* box : {"txtPres", "txtTemp"}) {
+        auto* line = window.findChild<QLineEdit*>(box);
+        line->selectAll();
+        QTest::keyClicks(line, "abc");
+    }
+    // The next period writes the same pressure again, over the typing; nothing writes txtTemp.
+    clock.advance(10);
+    ASSERT_TRUE(waitFor([&] { return lineText("txtPres") == pressure; }));
+    EXPECT_EQ(lineText("txtTemp"), "abc");
+}
+
 }  // namespace
 }  // namespace kin::test
