@@ -20,14 +20,18 @@ void GasScene::PressureStep() {
     const double w = double(g.BoxWidth) - d, h = double(g.BoxHeight) - d, depth = double(g.BoxDepth) - d;
     const double area = depth * w + h * w + depth * h;
     MeasuredPressure = single(ImpulseSum / (2 * area * elapsed));
+    const float shownBefore = ShownPressure;
     ShownPressure = single(roundEven(double(MeasuredPressure) * 5e8));
     if (ReferencePressure == 0) {
         // While a table is built its own menu state holds; the reference is still taken.
         if (!PVTableOn && !PTTableOn) ui.DadesPT = ui.DadesPV = true;
         ReferencePressure = ShownPressure;
     }
-    // A free volume that is not positive (the particles fill the box) has no ideal-gas pressure.
-    if (GasVolume > 0 && ReferenceVolume > 0) {
+    // A free volume that is not positive (the particles fill the box) has no ideal-gas pressure:
+    // the box and the pressure a new table starts from stay as they were.
+    if (GasVolume <= 0 || ReferenceVolume <= 0) {
+        ShownPressure = shownBefore;
+    } else {
         ShownPressure = wholeSingle(GasTemperature * double(ReferenceVolume) * ReferencePressure /
                                     (double(GasVolume) * ReferenceTemperature));
         ui.write(GasCtl::txtPres, numberText(ShownPressure));
