@@ -184,9 +184,10 @@ bool GasEM3::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void GasEM3::placeControls() {
-    QFont windowFont = font();
+    // The window's font is that of its client area; the menus keep the system's font.
+    QFont windowFont = surface()->font();
     windowFont.setPointSizeF(scene_.ui.windowFontSize);
-    setFont(windowFont);
+    surface()->setFont(windowFont);
     for (int i = 0; i < kGasCtlCount; ++i) {
         const GasControl& c = scene_.ui.controls[i];
         placeTwips(widgets_[i], c.left, c.top, c.width, c.height);

@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QTest>
@@ -229,6 +230,18 @@ TEST_F(GasWindowTest, EachWriteOfTheSceneReplacesWhatThePupilTypedInThatBox) {
     clock.advance(10);
     ASSERT_TRUE(waitFor([&] { return lineText("txtPres") == pressure; }));
     EXPECT_EQ(lineText("txtTemp"), "abc");
+}
+
+TEST_F(GasWindowTest, SmallScreenScalesTheControlsButNotTheMenus) {
+    g.ScreenScale = 0.78125f;
+    g.ScreenRescaled = true;
+    ASSERT_TRUE(window.load());
+    EXPECT_DOUBLE_EQ(window.surface()->font().pointSizeF(), 8 * 0.78125);
+    EXPECT_DOUBLE_EQ(window.findChild<QLineEdit*>("txtPres")->font().pointSizeF(), 10 * 0.78125);
+    EXPECT_DOUBLE_EQ(window.findChild<QLabel*>("Label1")->font().pointSizeF(), 32 * 0.78125);
+    const double menuPoints = QApplication::font(window.menuBar()).pointSizeF();
+    EXPECT_DOUBLE_EQ(window.menuBar()->font().pointSizeF(), menuPoints) << "menus keep the system's font";
+    EXPECT_DOUBLE_EQ(window.findChild<QMenu*>("mnuEines")->font().pointSizeF(), QApplication::font("QMenu").pointSizeF());
 }
 
 }  // namespace
