@@ -174,7 +174,7 @@ bool GasEM3::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::ShortcutOverride) {
         const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
         for (const QAction* a : shortcutActions_) {
-            if (a->shortcut() == pressed) {
+            if (a && a->shortcut() == pressed) {
                 event->ignore();
                 return true;
             }
