@@ -47,7 +47,7 @@ GasEM3::GasEM3(SceneEnvironment& env, GasScene& scene)
 }
 
 void GasEM3::buildControls() {
-    // Labels first, so that the text boxes and bars lie above them where they meet.
+    // Labels lie below the drawing surface, the text boxes and the bars where they meet.
     const GasControls design;
     for (int i = 0; i < kGasCtlCount; ++i) {
         const GasControl& c = design.controls[i];
@@ -76,6 +76,7 @@ void GasEM3::buildControls() {
         if (c.kind == GasCtlKind::LineBox || c.kind == GasCtlKind::TableBox) w->installEventFilter(this);
         widgets_[i] = w;
     }
+    caja()->raise();
     for (int i = 0; i < kGasCtlCount; ++i) {
         if (design.controls[i].kind != GasCtlKind::Label) widgets_[i]->raise();
     }

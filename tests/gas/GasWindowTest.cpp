@@ -244,5 +244,13 @@ TEST_F(GasWindowTest, SmallScreenScalesTheControlsButNotTheMenus) {
     EXPECT_DOUBLE_EQ(window.findChild<QMenu*>("mnuEines")->font().pointSizeF(), QApplication::font("QMenu").pointSizeF());
 }
 
+TEST_F(GasWindowTest, TheDrawingSurfaceLiesAboveTheLabels) {
+    // lblDadesxy lies over Caja; as a label it stays below the surface, so a click there marks.
+    ASSERT_TRUE(window.load());
+    const QWidget* label = window.findChild<QLabel*>("lblDadesxy");
+    ASSERT_TRUE(label->geometry().intersects(window.caja()->geometry()));
+    EXPECT_EQ(window.surface()->childAt(label->geometry().center()), window.caja());
+}
+
 }  // namespace
 }  // namespace kin::test
