@@ -26,7 +26,7 @@ void GasScene::GasTemperatureChange(int v) {
     ui.tmrRellotgeInterval = v;
     TickInterval = static_cast<int16_t>(v);
     GasTemperature = static_cast<int16_t>((TempScrollMin + TempScrollMax - TickInterval) * 10);
-    ui[GasCtl::txtTemp].text = numberText(static_cast<int16_t>(GasTemperature));
+    ui.write(GasCtl::txtTemp, numberText(static_cast<int16_t>(GasTemperature)));
     restartPeriod();
     ++revision;
 }
@@ -42,7 +42,7 @@ void GasScene::GasVolumeChange(int v) {
     DrawGasContainer();
     // The particles stay where they are: the next ticks reflect and clamp those left outside.
     GasVolume = FreeVolume();
-    ui[GasCtl::txtVolum].text = numberText(GasVolume);
+    ui.write(GasCtl::txtVolum, numberText(GasVolume));
     restartPeriod();
     ++revision;
 }

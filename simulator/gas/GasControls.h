@@ -27,6 +27,7 @@ struct GasControl {
     double left = 0, top = 0, width = 0, height = 0;  // twips
     double fontSize = 0;                              // points; 0 for the scroll bars
     std::string text;
+    unsigned writes = 0;  // counts the scene's writes of `text`
     bool enabled = true;
 };
 
@@ -39,12 +40,12 @@ struct GasControls {
     std::array<GasControl, kGasCtlCount> controls;
     double windowFontSize = 8;
 
-    // The table box is written only by the scene; each write counts, so the window replaces what
-    // the pupil typed there exactly when the scene writes the box.
-    unsigned txtDadesWrites = 0;
-    void writeTxtDades(std::string text) {
-        (*this)[GasCtl::txtDades].text = std::move(text);
-        ++txtDadesWrites;
+    // Each write counts, even of the same text, so the window replaces what the pupil typed in a
+    // box exactly when the scene writes that box.
+    void write(GasCtl c, std::string text) {
+        GasControl& ctl = (*this)[c];
+        ctl.text = std::move(text);
+        ++ctl.writes;
     }
 
     ScrollBarState VScrollTemp{1, 100, 100};  // designed with the value 100 in 1..100

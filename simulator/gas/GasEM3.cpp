@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -46,7 +47,7 @@ GasEM3::GasEM3(SceneEnvironment& env, GasScene& scene)
 }
 
 void GasEM3::buildControls() {
-    // Labels first, so that the text boxes and bars lie above them where they meet.
+    // Labels lie below the drawing surface, the text boxes and the bars where they meet.
     const GasControls design;
     for (int i = 0; i < kGasCtlCount; ++i) {
         const GasControl& c = design.controls[i];
@@ -72,8 +73,10 @@ void GasEM3::buildControls() {
             case GasCtlKind::VerticalBar: w = vScrollTemp_ = new QScrollBar(Qt::Vertical, surface()); break;
         }
         w->setObjectName(QString::fromLatin1(c.name));
+        if (c.kind == GasCtlKind::LineBox || c.kind == GasCtlKind::TableBox) w->installEventFilter(this);
         widgets_[i] = w;
     }
+    caja()->raise();
     for (int i = 0; i < kGasCtlCount; ++i) {
         if (design.controls[i].kind != GasCtlKind::Label) widgets_[i]->raise();
     }
@@ -135,8 +138,10 @@ void GasEM3::buildMenus() {
         diamPresets_[i] = a;
     }
     QMenu* afinar = addSubmenu(diam, "EinesDiamAf", "Afinar");
-    command(afinar, "EinesDiamAfAu", "(+)", &GasScene::EinesDiamAfAu)->setShortcut(QKeySequence(QStringLiteral("Ctrl+A")));
-    command(afinar, "EinesDiamAfDi", "(-)", &GasScene::EinesDiamAfDi)->setShortcut(QKeySequence(QStringLiteral("Ctrl+D")));
+    shortcutActions_[0] = command(afinar, "EinesDiamAfAu", "(+)", &GasScene::EinesDiamAfAu);
+    shortcutActions_[0]->setShortcut(QKeySequence(QStringLiteral("Ctrl+A")));
+    shortcutActions_[1] = command(afinar, "EinesDiamAfDi", "(-)", &GasScene::EinesDiamAfDi);
+    shortcutActions_[1]->setShortcut(QKeySequence(QStringLiteral("Ctrl+D")));
     for (QAction* a : {nombrePre_, nombreAug_, nombreDis_}) a->setCheckable(true);
     for (QAction* a : diamPresets_) a->setCheckable(true);
     einesTempsP_ = addSubmenu(mnuEines_, "EinesTempsP", "Temps per mesurar pressions");
@@ -154,19 +159,36 @@ void GasEM3::loadScene() {
     scene_.GasLoad();
     placeControls();
     shownRevision_ = scene_.revision - 1;  // copy everything once
+    shownWrites_.fill(~0u);
     showScene();
     // The title grows to the right where its font is wider than its designed box.
     QWidget* title = widgets_[static_cast<int>(GasCtl::Label1)];
     title->resize(std::max(title->width(), title->sizeHint().width()), title->height());
     tmrPropietats()->start(scene_.ui.tmrPropietatsInterval);
-    // Start with the focus on a bar, not in a text box, so that Ctrl+A and Ctrl+D reach the menu.
+    // Start with the focus on a bar, not with a caret in a text box.
     vScrollTemp_->setFocus();
 }
 
+bool GasEM3::eventFilter(QObject* watched, QEvent* event) {
+    // The menu's Ctrl shortcuts come before a text box's own keys (Ctrl+A would select its text):
+    // left unclaimed by the box, the key goes to the menu command.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
+        for (const QAction* a : shortcutActions_) {
+            if (a && a->shortcut() == pressed) {
+                event->ignore();
+                return true;
+            }
+        }
+    }
+    return SceneWindow::eventFilter(watched, event);
+}
+
 void GasEM3::placeControls() {
-    QFont windowFont = font();
+    // The window's font is that of its client area; the menus keep the system's font.
+    QFont windowFont = surface()->font();
     windowFont.setPointSizeF(scene_.ui.windowFontSize);
-    setFont(windowFont);
+    surface()->setFont(windowFont);
     for (int i = 0; i < kGasCtlCount; ++i) {
         const GasControl& c = scene_.ui.controls[i];
         placeTwips(widgets_[i], c.left, c.top, c.width, c.height);
@@ -183,26 +205,26 @@ void GasEM3::showScene() {
         const GasControl& c = ui.controls[i];
         QWidget* w = widgets_[i];
         w->setEnabled(c.enabled);
-        if (c.kind == GasCtlKind::TableBox) continue;
-        // A box is written only when the scene changed its text, so the pupil's typing stays otherwise.
-        if (shownTexts_[i] == c.text) continue;
-        shownTexts_[i] = c.text;
+        // A box is written only when the scene writes it, so the pupil's typing stays until then.
+        if (shownWrites_[i] == c.writes) continue;
+        shownWrites_[i] = c.writes;
         if (auto* label = qobject_cast<QLabel*>(w)) label->setText(qs(c.text));
-        else if (auto* line = qobject_cast<QLineEdit*>(w)) line->setText(qs(c.text));
-    }
-    if (shownDadesWrites_ != ui.txtDadesWrites) {
-        shownDadesWrites_ = ui.txtDadesWrites;
-        auto* box = static_cast<QTextEdit*>(widgets_[static_cast<int>(GasCtl::txtDades)]);
-        // The table's lines end with CR LF; the box breaks lines at LF.
-        QString text = qs(ui[GasCtl::txtDades].text);
-        text.remove(QLatin1Char('\r'));
-        box->setPlainText(text);
-        box->moveCursor(QTextCursor::End);
+        else if (auto* line = qobject_cast<QLineEdit*>(w)) {
+            line->setText(qs(c.text));
+            line->setCursorPosition(0);  // a number wider than its box shows its start, cut at the right
+        } else if (auto* box = qobject_cast<QTextEdit*>(w)) {
+            // The table's lines end with CR LF; the box breaks lines at LF.
+            QString text = qs(c.text);
+            text.remove(QLatin1Char('\r'));
+            box->setPlainText(text);
+            box->moveCursor(QTextCursor::End);
+        }
     }
     for (auto [bar, state] : {std::pair{vScrollTemp_, &ui.VScrollTemp}, std::pair{hScrollVolum_, &ui.HScrollVolum}}) {
         const QSignalBlocker block(bar);
         bar->setRange(state->min, state->max);
-        bar->setValue(state->value);
+        // A thumb the pupil still holds stays where it is; letting it go reports the change.
+        if (!bar->isSliderDown()) bar->setValue(state->value);
     }
 
     mnuEines_->setEnabled(ui.mnuEines);

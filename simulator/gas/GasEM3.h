@@ -22,6 +22,7 @@ public:
 
 protected:
     void loadScene() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildControls();
@@ -35,14 +36,14 @@ private:
 
     GasScene& scene_;
     std::array<QWidget*, kGasCtlCount> widgets_{};
-    std::array<std::string, kGasCtlCount> shownTexts_{};
-    unsigned shownDadesWrites_ = 0;
+    std::array<unsigned, kGasCtlCount> shownWrites_{};  // the scene's writes already shown, per control
     unsigned shownRevision_ = 0;
     QScrollBar* vScrollTemp_ = nullptr;
     QScrollBar* hScrollVolum_ = nullptr;
 
     QMenu* mnuEines_ = nullptr;
     QMenu* einesTempsP_ = nullptr;
+    std::array<QAction*, 2> shortcutActions_{};  // "(+)" Ctrl+A and "(-)" Ctrl+D
     QAction* accionsCongelar_ = nullptr;
     QAction* accionsMarcar_ = nullptr;
     QAction* nombrePre_ = nullptr;

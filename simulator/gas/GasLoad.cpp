@@ -59,7 +59,7 @@ void GasScene::GasLoad() {
     // 1. (every label of this window is transparent, lblDadesxy included)
     g.DiameterRatio = 1;
     propertyText_.load(true);
-    ui[GasCtl::lblPropietats].text.clear();
+    ui.write(GasCtl::lblPropietats, "");
     ui.tmrRellotgeInterval = 100;
     MeasurePeriod = 10;
     TempScrollMax = 100;
@@ -109,8 +109,8 @@ void GasScene::GasLoad() {
     ui.DadesPT = ui.DadesPV = false;
 
     // 12. to 15. (the measuring period stays 10 s: its submenu is hidden)
-    ui[GasCtl::lblPres].text = gas_text::kPres;
-    ui[GasCtl::lblPres1].text = std::string(gas_text::kWaitNoteStart) + gas_text::kWaitNoteEnd;
+    ui.write(GasCtl::lblPres, gas_text::kPres);
+    ui.write(GasCtl::lblPres1, std::string(gas_text::kWaitNoteStart) + gas_text::kWaitNoteEnd);
     ui.EinesTempsPVisible = false;
     GasTemperature = 100;
     ReferenceTemperature = 100;
@@ -183,7 +183,7 @@ float GasScene::FreeVolume() const {
 }
 
 void GasScene::showText(GasCtl c, std::string text) {
-    ui[c].text = std::move(text);
+    ui.write(c, std::move(text));
     ++revision;
 }
 

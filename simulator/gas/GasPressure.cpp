@@ -20,17 +20,21 @@ void GasScene::PressureStep() {
     const double w = double(g.BoxWidth) - d, h = double(g.BoxHeight) - d, depth = double(g.BoxDepth) - d;
     const double area = depth * w + h * w + depth * h;
     MeasuredPressure = single(ImpulseSum / (2 * area * elapsed));
+    const float shownBefore = ShownPressure;
     ShownPressure = single(roundEven(double(MeasuredPressure) * 5e8));
     if (ReferencePressure == 0) {
         // While a table is built its own menu state holds; the reference is still taken.
         if (!PVTableOn && !PTTableOn) ui.DadesPT = ui.DadesPV = true;
         ReferencePressure = ShownPressure;
     }
-    // A free volume that is not positive (the particles fill the box) has no ideal-gas pressure.
-    if (GasVolume > 0 && ReferenceVolume > 0) {
+    // A free volume that is not positive (the particles fill the box) has no ideal-gas pressure:
+    // the box and the pressure a new table starts from stay as they were.
+    if (GasVolume <= 0 || ReferenceVolume <= 0) {
+        ShownPressure = shownBefore;
+    } else {
         ShownPressure = wholeSingle(GasTemperature * double(ReferenceVolume) * ReferencePressure /
                                     (double(GasVolume) * ReferenceTemperature));
-        ui[GasCtl::txtPres].text = numberText(ShownPressure);
+        ui.write(GasCtl::txtPres, numberText(ShownPressure));
         if (PVTableOn && !RowTaken) appendRow(wholeSingle(double(ReferencePressure) * ReferenceVolume / GasVolume), GasVolume);
         if (PTTableOn && !RowTaken)
             appendRow(wholeSingle(double(ReferencePressure) * GasTemperature / ReferenceTemperature), GasTemperature);
@@ -43,7 +47,7 @@ void GasScene::PressureStep() {
 
 void GasScene::appendRow(float pressure, float other) {
     TableText += numberText(pressure) + "\t" + numberText(other) + gas_text::kEol;
-    ui.writeTxtDades(TableText);
+    ui.write(GasCtl::txtDades, TableText);
     RowTaken = true;
 }
 
@@ -56,7 +60,7 @@ std::string GasScene::tableHeaderStart(const char* title, const char* countText)
 void GasScene::startTable(std::string header) {
     TableText = std::move(header);
     ui[GasCtl::txtDades].enabled = true;
-    ui.writeTxtDades(TableText);
+    ui.write(GasCtl::txtDades, TableText);
     RowTaken = true;  // no row until the table's variable changes
     ui.mnuEines = false;
     ui.DadesEsborrar = true;
@@ -103,7 +107,7 @@ void GasScene::ClearTable() {
     ui.DadesPV = ui.DadesPT = true;
     TableText.clear();
     ui[GasCtl::txtDades].enabled = false;
-    ui.writeTxtDades("");
+    ui.write(GasCtl::txtDades, "");
     ++revision;
 }
 

@@ -61,10 +61,10 @@ void GasScene::GasSetUp() {
     MeasuredPressure = 0;
 
     // 8. to 10.
-    ui[GasCtl::txtNombreP].text = gas_text::kNombreP + numberText(g.ParticleCount);
-    ui.writeTxtDades("");
+    ui.write(GasCtl::txtNombreP, gas_text::kNombreP + numberText(g.ParticleCount));
+    ui.write(GasCtl::txtDades, "");
     TableText = gas_text::kSetUpTableLine;
-    ui[GasCtl::txtVolum].text = numberText(FreeVolume());
+    ui.write(GasCtl::txtVolum, numberText(FreeVolume()));
     ++revision;
 }
 

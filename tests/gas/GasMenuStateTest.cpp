@@ -73,6 +73,19 @@ TEST_F(GasMenuStateTest, EveryTransition) {
     }
 }
 
+TEST_F(GasMenuStateTest, APeriodWithoutImpactsMeasuresAgainWithoutLeavingATable) {
+    load();
+    completePeriod(0);  // no particle reached a wall
+    EXPECT_EQ(state(), kMeasured);
+    EXPECT_EQ(text(GasCtl::txtPres), " 0");
+    scene.StartPVTable();
+    EXPECT_FLOAT_EQ(scene.ReferencePressure, 0);
+    completePeriod(2800);
+    EXPECT_FLOAT_EQ(scene.ReferencePressure, 2800) << "the next period measures again";
+    EXPECT_EQ(text(GasCtl::txtPres), " 2800");
+    EXPECT_EQ(state(), kPVTable) << "P-T stays off: from it the temperature bar could not be enabled again";
+}
+
 TEST_F(GasMenuStateTest, RestartingATableReplacesItsText) {
     load();
     completePeriod(2800);

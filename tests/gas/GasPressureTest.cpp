@@ -158,6 +158,7 @@ TEST_F(GasPressureTest, ParticlesThatFillTheBoxGiveNoPressureAndNoRow) {
     ASSERT_LT(scene.GasVolume, 0) << "the spheres are larger than the box";
     completePeriod(1);
     EXPECT_EQ(text(GasCtl::txtPres), shown);
+    EXPECT_EQ(numberText(scene.ShownPressure), shown) << "a table started next takes the pressure shown";
     EXPECT_EQ(scene.TableText, before);
     scene.volumeBarChanged(7000);
     completePeriod(1);

@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QTest>
@@ -166,6 +167,89 @@ TEST_F(GasWindowTest, MenusControlsAndATable) {
     ASSERT_GE(hit, 0);
     QTest::mouseClick(window.caja(), Qt::LeftButton, {}, centre);
     EXPECT_EQ(scene.caja.circle(hit).fill, kMarkedColour);
+}
+
+TEST_F(GasWindowTest, BoxesShowTheStartOfTheirNumberAndLeaveCtrlShortcutsToTheMenu) {
+    ASSERT_TRUE(window.load());
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    // A pressure whose number text is wider than txtPres: the box shows it from its first blank.
+    clock.advance(10);
+    scene.ImpulseSum = 1e9f;
+    ASSERT_TRUE(waitFor([&] { return !lineText("txtPres").isEmpty(); }));
+    auto* pres = window.findChild<QLineEdit*>("txtPres");
+    ASSERT_GT(pres->fontMetrics().horizontalAdvance(pres->text()), pres->width()) << pres->text().toStdString();
+    EXPECT_EQ(pres->text().toStdString(), numberText(scene.ShownPressure));
+    EXPECT_EQ(pres->cursorPosition(), 0);
+
+    // Ctrl+A and Ctrl+D are the diameter's fine steps even while the pupil types in a box.
+    float diameter = g.Diameter;
+    for (QWidget* box : std::initializer_list<QWidget*>{window.findChild<QLineEdit*>("txtNombreP"), pres}) {
+        box->setFocus();
+        ASSERT_TRUE(waitFor([&] { return box->hasFocus(); })) << box->objectName().toStdString();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        EXPECT_FLOAT_EQ(g.Diameter, single(diameter * 1.01)) << box->objectName().toStdString();
+        diameter = g.Diameter;
+        QTest::keyClick(box, Qt::Key_D, Qt::ControlModifier);
+        EXPECT_FLOAT_EQ(g.Diameter, single(diameter * 0.99)) << box->objectName().toStdString();
+        diameter = g.Diameter;
+    }
+    // Typing still reaches the box.
+    QTest::keyClicks(pres, "7");
+    EXPECT_EQ(pres->text().toStdString(), "7" + numberText(scene.ShownPressure));
+}
+
+TEST_F(GasWindowTest, ADraggedThumbStaysWhereThePupilHoldsIt) {
+    ASSERT_TRUE(window.load());
+    QScrollBar* volume = bar("HScrollVolum");
+    volume->setSliderDown(true);
+    volume->setSliderPosition(5000);
+    trigger("AccionsMarcar");  // the window shows the scene again while the thumb is held
+    EXPECT_EQ(volume->sliderPosition(), 5000);
+    EXPECT_FLOAT_EQ(g.BoxWidth, 7000) << "no change before the thumb is let go";
+    volume->setSliderDown(false);
+    EXPECT_FLOAT_EQ(g.BoxWidth, 5000);
+    EXPECT_EQ(volume->value(), 5000);
+}
+
+TEST_F(GasWindowTest, EachWriteOfTheSceneReplacesWhatThePupilTypedInThatBox) {
+    ASSERT_TRUE(window.load());
+    clock.advance(10);
+    ASSERT_TRUE(waitFor([&] { return !lineText("txtPres").isEmpty(); }));
+    const QString pressure = lineText("txtPres");
+    bar("VScrollTemp")->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    bar("VScrollTemp")->triggerAction(QAbstractSlider::SliderSingleStepAdd);  // back to 100 K
+    ASSERT_EQ(lineText("txtTemp"), " 100");
+    for (const char* box : {"txtPres", "txtTemp"}) {
+        auto* line = window.findChild<QLineEdit*>(box);
+        line->selectAll();
+        QTest::keyClicks(line, "abc");
+    }
+    // The next period writes the same pressure again, over the typing; nothing writes txtTemp.
+    clock.advance(10);
+    ASSERT_TRUE(waitFor([&] { return lineText("txtPres") == pressure; }));
+    EXPECT_EQ(lineText("txtTemp"), "abc");
+}
+
+TEST_F(GasWindowTest, SmallScreenScalesTheControlsButNotTheMenus) {
+    g.ScreenScale = 0.78125f;
+    g.ScreenRescaled = true;
+    ASSERT_TRUE(window.load());
+    EXPECT_DOUBLE_EQ(window.surface()->font().pointSizeF(), 8 * 0.78125);
+    EXPECT_DOUBLE_EQ(window.findChild<QLineEdit*>("txtPres")->font().pointSizeF(), 10 * 0.78125);
+    EXPECT_DOUBLE_EQ(window.findChild<QLabel*>("Label1")->font().pointSizeF(), 32 * 0.78125);
+    const double menuPoints = QApplication::font(window.menuBar()).pointSizeF();
+    EXPECT_DOUBLE_EQ(window.menuBar()->font().pointSizeF(), menuPoints) << "menus keep the system's font";
+    EXPECT_DOUBLE_EQ(window.findChild<QMenu*>("mnuEines")->font().pointSizeF(), QApplication::font("QMenu").pointSizeF());
+}
+
+TEST_F(GasWindowTest, TheDrawingSurfaceLiesAboveTheLabels) {
+    // lblDadesxy lies over Caja; as a label it stays below the surface, so a click there marks.
+    ASSERT_TRUE(window.load());
+    const QWidget* label = window.findChild<QLabel*>("lblDadesxy");
+    ASSERT_TRUE(label->geometry().intersects(window.caja()->geometry()));
+    EXPECT_EQ(window.surface()->childAt(label->geometry().center()), window.caja());
 }
 
 }  // namespace
