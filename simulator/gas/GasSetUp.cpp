@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "GasScene.h"
+
+#include "DirectionDraw.h"
 #include "GasTexts.h"
 #include "NumberText.h"
 #include "ParticleColours.h"
@@ -14,7 +16,6 @@ namespace kin {
 namespace {
 
 constexpr int kPlacementAttempts = 9;
-constexpr int kSpeedDraws = 1000;
 
 void normalColours(CircleShape& c) {
     c.fill = kParticleFill;
@@ -102,41 +103,12 @@ void GasScene::project(int k) {
 }
 
 void GasScene::drawDirectionAndSpeed(int k) {
-    // Direction cosines: the bounds on phi keep c1² + c2² <= 1, so c3 is real and not negative.
     random_.reseed();
-    const double theta = 180 * random_.next();
-    const double phiLow = theta > 90 ? theta - 90 : 90 - theta;
-    const double phiHigh = theta > 90 ? 270 - theta : theta + 90;
-    const double phi = (phiHigh - phiLow) * random_.next() + phiLow;
-    const float c1 = single(std::cos(theta * kPi / 180));
-    const float c2 = single(std::cos(phi * kPi / 180));
-    const float rest = single(1.0 - double(c1) * c1 - double(c2) * c2);
-    const float c3 = rest > 0 ? single(std::sqrt(1.0 - double(c1) * c1 - double(c2) * c2)) : 1.0f;
-
+    const DirectionCosines cosines = drawDirectionCosines(random_);
     // Each particle takes another table entry; when 1000 draws all hit used entries it stands still.
-    int idx = 0;
-    int draws = 0;
-    do {
-        idx = static_cast<int>(std::floor(400 * random_.next()));
-        ++draws;
-    } while (g.SpeedTable[idx] == 0 && draws < kSpeedDraws);
-    const int16_t s = g.SpeedTable[idx];
-    g.SpeedTable[idx] = 0;
+    const int16_t s = takeSpeed(g.SpeedTable, random_, SpeedSlot::Floor);
     const float v = single(s * double(g.DiameterRatio) / 58 * SpeedFactor);
-
-    const auto a = static_cast<int>(std::floor(6 * random_.next() + 1));
-    const float vc1 = single(double(v) * c1), vc2 = single(double(v) * c2), vc3 = single(double(v) * c3);
-    float& vx = g.VelX[k];
-    float& vy = g.VelY[k];
-    float& vz = g.VelZ[k];
-    switch (a) {
-        case 1: vx = vc1; vy = vc2; vz = vc3; break;
-        case 2: vx = vc1; vy = vc3; vz = vc2; break;
-        case 3: vx = vc2; vy = vc1; vz = vc3; break;
-        case 4: vx = vc2; vy = vc3; vz = vc1; break;
-        case 5: vx = vc3; vy = vc1; vz = vc2; break;
-        default: vx = vc3; vy = vc2; vz = vc1; break;
-    }
+    assignDisplacement(g, k, v, cosines, random_);
 }
 
 }  // namespace kin

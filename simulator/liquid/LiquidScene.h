@@ -78,7 +78,6 @@ private:
     void rescale();
     void placeParticle(int k, int e, int c);
     void drawDirectionAndSpeed(int k);
-    float drawSpeed();
     void project(int k);
     void drawCircle(int k);
     void removeOverlaps(int k);

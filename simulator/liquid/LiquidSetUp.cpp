@@ -4,6 +4,8 @@
 
 #include "ContainerDrawing.h"
 #include "LiquidScene.h"
+
+#include "DirectionDraw.h"
 #include "ParticleColours.h"
 #include "Rounding.h"
 
@@ -74,41 +76,11 @@ void LiquidScene::placeParticle(int k, int e, int c) {
 }
 
 void LiquidScene::drawDirectionAndSpeed(int k) {
-    Gravetat& g = g_;
-    // The angles are working values in double; only the cosines are stored.
-    const double alpha = random_.next() * 180;
-    const double lo = alpha > 90 ? alpha - 90 : 90 - alpha;
-    const double hi = alpha > 90 ? 270 - alpha : alpha + 90;
-    const double beta = (hi - lo) * random_.next() + lo;
-    const float c1 = single(std::cos(alpha * kPi / 180));
-    const float c2 = single(std::cos(beta * kPi / 180));
-    // The test takes the rest rounded to single, the root the full expression.
-    const double rest = 1.0 - double(c1) * c1 - double(c2) * c2;
-    const float c3 = single(rest) > 0 ? single(std::sqrt(rest)) : 1.0f;
-
-    const double m = double(drawSpeed()) * SpeedScale;
-    const int p = static_cast<int>(std::floor(random_.next() * 6 + 1));
-    // The six orders of (c1, c2, c3) over (x, y, z).
-    const float* const orders[6][3] = {{&c1, &c2, &c3}, {&c1, &c3, &c2}, {&c2, &c1, &c3},
-                                       {&c2, &c3, &c1}, {&c3, &c1, &c2}, {&c3, &c2, &c1}};
-    const auto& order = orders[p - 1];
-    g.VelX[k] = single(m * *order[0]);
-    g.VelY[k] = single(m * *order[1]);
-    g.VelZ[k] = single(m * *order[2]);
-}
-
-// A speed drawn from the table without replacement; slot 400 stays 0 and is never taken.
-float LiquidScene::drawSpeed() {
-    Gravetat& g = g_;
-    int16_t idx = 0;
-    int draws = 0;
-    do {
-        idx = toInt16Sat(random_.next() * 400);
-        ++draws;
-    } while (g.SpeedTable[idx] == 0 && draws < 1000);
-    const float s = single(g.SpeedTable[idx] * double(g.DiameterRatio) / 58);
-    g.SpeedTable[idx] = 0;
-    return s;
+    const DirectionCosines cosines = drawDirectionCosines(random_);
+    // Each table entry serves at most one particle per set-up; slot 400 is always empty.
+    const int16_t entry = takeSpeed(g_.SpeedTable, random_, SpeedSlot::Nearest);
+    const float s = single(entry * double(g_.DiameterRatio) / 58);
+    assignDisplacement(g_, k, double(s) * SpeedScale, cosines, random_);
 }
 
 }  // namespace kin

@@ -1,6 +1,10 @@
+#include <array>
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "DiameterMenu.h"
+#include "DirectionDraw.h"
 #include "Marking.h"
 #include "ParticleColours.h"
 #include "ParticleNumberMenu.h"
@@ -104,6 +108,44 @@ TEST(PropertyTextClock, EmptyAtLoadThenAlternates) {
     EXPECT_EQ(clock.shown().first, "");
     clock.tick();
     EXPECT_EQ(clock.shown().first, "A1");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DirectionDraw, SpeedSlotRulesAndTheEmptySlot) {
+    kin::Gravetat g;
+    g.FillSpeedTable();
+    // 0.99999 lands on slot 399 by the floor and on 400 (always empty) when rounded.
+    kin::FakeRandom floorDraw({0.99999});
+    EXPECT_EQ(kin::takeSpeed(g.SpeedTable, floorDraw, kin::SpeedSlot::Floor), 100);
+    EXPECT_EQ(g.SpeedTable[399], 0) << "taken without replacement";
+    kin::FakeRandom nearest({0.99999, 0.00001});
+    EXPECT_EQ(kin::takeSpeed(g.SpeedTable, nearest, kin::SpeedSlot::Nearest), 10) << "slot 400 is skipped";
+    EXPECT_EQ(nearest.draws, 2);
+    kin::FakeRandom used({0.99999});
+    EXPECT_EQ(kin::takeSpeed(g.SpeedTable, used, kin::SpeedSlot::Floor), 0) << "1000 draws on a used slot";
+    EXPECT_EQ(used.draws, 1000);
+}
+
+TEST(DirectionDraw, CosinesAreADirectionAndTheOrderPicksTheAxes) {
+    kin::FakeRandom r({0.25, 0.5});  // θ = 45°, φ halfway between 45° and 135° = 90°
+    const kin::DirectionCosines c = kin::drawDirectionCosines(r);
+    EXPECT_FLOAT_EQ(c.c1, std::cos(45 * kin::kPi / 180));
+    EXPECT_NEAR(c.c2, 0, 1e-7);
+    EXPECT_NEAR(double(c.c1) * c.c1 + double(c.c2) * c.c2 + double(c.c3) * c.c3, 1, 1e-6);
+    kin::Gravetat g;
+    const kin::DirectionCosines unit{1, 2, 3};
+    const std::pair<double, std::array<float, 3>> orders[] = {
+        {0.0, {1, 2, 3}}, {0.2, {1, 3, 2}}, {0.34, {2, 1, 3}}, {0.5, {2, 3, 1}}, {0.67, {3, 1, 2}}, {0.99, {3, 2, 1}}};
+    for (const auto& [draw, xyz] : orders) {
+        kin::FakeRandom o({draw});
+        kin::assignDisplacement(g, 0, 10, unit, o);
+        EXPECT_EQ(g.VelX[0], 10 * xyz[0]) << draw;
+        EXPECT_EQ(g.VelY[0], 10 * xyz[1]) << draw;
+        EXPECT_EQ(g.VelZ[0], 10 * xyz[2]) << draw;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,47 @@
+#include "DirectionDraw.h"
+
+#include <cmath>
+
+#include "Rounding.h"
+
+namespace kin {
+
+DirectionCosines drawDirectionCosines(Random& random) {
+    const double theta = 180 * random.next();
+    const double low = theta > 90 ? theta - 90 : 90 - theta;
+    const double high = theta > 90 ? 270 - theta : theta + 90;
+    const double phi = (high - low) * random.next() + low;
+    DirectionCosines c;
+    c.c1 = single(std::cos(theta * kPi / 180));
+    c.c2 = single(std::cos(phi * kPi / 180));
+    // The test takes the rest rounded to single, the root the full expression.
+    const double rest = 1.0 - double(c.c1) * c.c1 - double(c.c2) * c.c2;
+    c.c3 = single(rest) > 0 ? single(std::sqrt(rest)) : 1.0f;
+    return c;
+}
+
+int16_t takeSpeed(std::array<int16_t, kParticleSlots>& table, Random& random, SpeedSlot rule) {
+    int idx = 0;
+    int draws = 0;
+    do {
+        const double r = 400 * random.next();
+        idx = rule == SpeedSlot::Floor ? static_cast<int>(std::floor(r)) : toInt16Sat(r);
+        ++draws;
+    } while (table[idx] == 0 && draws < 1000);
+    const int16_t s = table[idx];
+    table[idx] = 0;
+    return s;
+}
+
+void assignDisplacement(Gravetat& g, int k, double speed, const DirectionCosines& c, Random& random) {
+    const int order = static_cast<int>(std::floor(6 * random.next() + 1));
+    // The six orders of (c1, c2, c3) over (x, y, z).
+    const float* const orders[6][3] = {{&c.c1, &c.c2, &c.c3}, {&c.c1, &c.c3, &c.c2}, {&c.c2, &c.c1, &c.c3},
+                                       {&c.c2, &c.c3, &c.c1}, {&c.c3, &c.c1, &c.c2}, {&c.c3, &c.c2, &c.c1}};
+    const auto& o = orders[(order < 1 || order > 6 ? 1 : order) - 1];
+    g.VelX[k] = single(speed * *o[0]);
+    g.VelY[k] = single(speed * *o[1]);
+    g.VelZ[k] = single(speed * *o[2]);
+}
+
+}  // namespace kin
