@@ -176,4 +176,33 @@ TEST_F(SimuletsTest, SmallScreensShowTheSmallerPicturesAndAMissingPictureLeavesA
     EXPECT_NEAR(child<QWidget>("Caja")->width(), 3400 * 0.78125 / t, 1);
 }
 
+// The resource folder's picture pages are drawn for the boxes of each scale: every page shows its
+// whole picture, edge to edge, at 96 dots per inch.
+class PicturePages : public WithApplication, public ::testing::TestWithParam<double> {};
+
+TEST_P(PicturePages, EachPageShowsItsWholePictureInItsBox) {
+    kin::test::RuntimeFolder runtime;
+    kin::FakeRandom random;
+    kin::test::FakeLauncherServices services;
+    Simulets window(random, services, QStringLiteral(KIN_BINARY_DIR));
+    const kin::ScreenScaleChoice choice = kin::chooseScreenScale(GetParam());
+    window.load(choice);
+    ASSERT_EQ(window.logicalDpiX(), 96) << "the pages are drawn for 96 dots per inch";
+    const QString suffix = choice.scale < 1 ? "800" : choice.scale > 1 ? "1152" : "";
+    for (const auto& [name, file] : {std::pair{"picSobre", "SobreAquestTreball"}, std::pair{"picRecom", "Recomana"}}) {
+        SCOPED_TRACE(name);
+        const QImage picture(QStringLiteral(KIN_BINARY_DIR "/Arxius_simulets/%1%2.jpg").arg(file, suffix));
+        ASSERT_FALSE(picture.isNull());
+        auto* page = window.findChild<kin::launcher::PictureBox*>(name);
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->size(), picture.size());
+        const QImage shown = page->grab().toImage();
+        for (const QPoint corner : {QPoint(0, 0), QPoint(picture.width() - 1, picture.height() - 1)})
+            EXPECT_EQ(shown.pixelColor(corner).name(), picture.pixelColor(corner).name()) << corner.x() << ", " << corner.y();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, PicturePages, ::testing::Values(13999.0, 15000.0, 16001.0),
+                         [](const auto& info) { return std::to_string(int(info.param)) + "twips"; });
+
 }  // namespace
