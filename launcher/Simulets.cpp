@@ -5,9 +5,9 @@
 #include <QMenuBar>
 
 #include "CalibrationFile.h"
-#include "Maximise.h"
 #include "Resources.h"
 #include "Twips.h"
+#include "WindowPlacement.h"
 
 namespace kin::launcher {
 
@@ -144,7 +144,7 @@ void Simulets::buildMenus() {
 }
 
 void Simulets::load(ScreenScaleChoice choice) {
-    showMaximisedWindow(this);
+    showMaximisedOnScreen(*this);
     layout_ = titleLayoutAtLoad(choice);
     const TitleLayout& l = layout_;
     QFont windowFont = font();
