@@ -8,6 +8,8 @@
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
+#include <tuple>
 #include <gtest/gtest.h>
 
 #include "CalibrationFile.h"
@@ -95,6 +97,47 @@ TEST_F(SimuletsTest, MenusAndCaptionsAreThoseOfTheDesign) {
     EXPECT_EQ(child<QLabel>("lblTitol(0)")->text(), "Model basat en la teoria cineticomolecular");
     EXPECT_TRUE(clock()->isActive());
     EXPECT_EQ(clock()->interval(), 50);
+}
+
+TEST_F(SimuletsTest, EachControlHasItsPlaceFontAndColourAtLoad) {
+    window.load({1.0f, false});
+    struct Expected {
+        const char* name;
+        int left, top;  // twips
+        const char* family;
+        double points;
+        bool italic;
+    };
+    const double t = 1440.0 / window.logicalDpiX();
+    const auto px = [t](double twips) { return int(std::lround(twips / t)); };
+    for (const Expected& e : {Expected{"lblSubtitol", 2000, 2000, "Arial", 32, false},
+                              Expected{"lblTitol(0)", 5000, 5200, "Arial", 18, true},
+                              Expected{"lblFi", 2000, 8400, "Arial Black", 21.75, false},
+                              Expected{"cmdSobre", 10300, 8520, "MS Sans Serif", 9.75, false},
+                              Expected{"cmdRecom", 6850, 8735, "MS Sans Serif", 9.75, false}}) {
+        SCOPED_TRACE(e.name);
+        auto* w = child<QWidget>(e.name);
+        EXPECT_EQ(w->parentWidget(), window.centralWidget()) << "placed on the window's inside, below the menus";
+        EXPECT_EQ(w->pos(), QPoint(px(e.left), px(e.top)));
+        EXPECT_EQ(w->font().family(), e.family);
+        EXPECT_DOUBLE_EQ(w->font().pointSizeF(), e.points);
+        EXPECT_EQ(w->font().italic(), e.italic);
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+            EXPECT_FALSE(label->autoFillBackground()) << "transparent";
+        }
+    }
+    EXPECT_EQ(child<QLabel>("lblFi")->font().weight(), QFont::Black);
+    for (const auto& [name, left, top] : {std::tuple{"shpEstats", 1600, 2000}, std::tuple{"shpMescles", 4600, 4500},
+                                          std::tuple{"shpReac", 1600, 7000}}) {
+        auto* bar = child<QWidget>(name);
+        EXPECT_EQ(bar->geometry(), QRect(px(left), px(top), px(80), px(2000))) << name;
+        EXPECT_EQ(bar->palette().color(QPalette::Window), QColor(0, 0, 255)) << name;
+    }
+    EXPECT_EQ(child<QWidget>("picSobre")->geometry(), QRect(px(5550), 0, px(6015), px(9015)));
+    EXPECT_EQ(child<QWidget>("picRecom")->geometry(), QRect(px(3550), 0, px(4455), px(9200)));
+    EXPECT_EQ(child<QWidget>("Caja")->geometry(), QRect(px(14600 - 3400), px(400), px(3400), px(3400)));
+    EXPECT_EQ(child<QWidget>("Caja")->cursor().shape(), Qt::CrossCursor);
 }
 
 TEST_F(SimuletsTest, TheSubtitleTakesABorderAndTheCustomPointerUntilThePointerLeavesIt) {
