@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
@@ -86,6 +87,17 @@ TEST_F(SimuletsTest, ChoosingAPictureReplacesTheOtherAndTancarClosesIt) {
 TEST_F(SimuletsTest, MenusAndCaptionsAreThoseOfTheDesign) {
     window.load({1.0f, false});
     EXPECT_EQ(window.windowTitle(), "Partilab");
+    for (const Qt::WindowType box : {Qt::WindowSystemMenuHint, Qt::WindowMinimizeButtonHint,
+                                     Qt::WindowMaximizeButtonHint, Qt::WindowCloseButtonHint})
+        EXPECT_FALSE(window.windowFlags() & box) << "no control box";
+    const QList<QAction*> bar = window.menuBar()->actions();
+    ASSERT_EQ(bar.size(), 4);
+    EXPECT_EQ(bar[0]->menu(), child<QMenu>("mnuOpcions")) << "the menus in their order";
+    EXPECT_EQ(bar[1], child<QAction>("SimuletP"));
+    EXPECT_EQ(bar[2], child<QAction>("FinRecom"));
+    EXPECT_EQ(bar[3], child<QAction>("mnuAutor"));
+    EXPECT_EQ(child<QMenu>("mnuOpcions")->actions(),
+              (QList<QAction*>{child<QAction>("OpcionsMinim"), child<QAction>("OpcionsSortir")}));
     EXPECT_EQ(child<QMenu>("mnuOpcions")->title(), "&Opcions");
     EXPECT_EQ(child<QAction>("OpcionsMinim")->text(), "Minimitzar");
     EXPECT_EQ(child<QAction>("OpcionsSortir")->text(), "Sortir");
