@@ -147,10 +147,11 @@ void Simulets::load(ScreenScaleChoice choice) {
     showMaximisedOnScreen(*this);
     layout_ = titleLayoutAtLoad(choice);
     const TitleLayout& l = layout_;
-    QFont windowFont = font();
+    // The window's own font is that of its inside; the menus keep the desktop's font at every scale.
+    QFont windowFont = backdrop_->font();
     windowFont.setFamily(QStringLiteral("MS Sans Serif"));
     windowFont.setPointSizeF(l.windowFontSize);
-    setFont(windowFont);
+    backdrop_->setFont(windowFont);
 
     placeButton(cmdSobre_, l.cmdSobre);
     placePage(picSobre_, l.picSobre, folder_, l.picSobrePicture);

@@ -229,6 +229,7 @@ TEST_F(SimuletsTest, SmallScreensShowTheSmallerPicturesAndAMissingPictureLeavesA
     EXPECT_NEAR(picSobre->width(), 6015 * 0.78125 / t, 1);
     EXPECT_NEAR(child<QLabel>("lblFi")->x(), 2000 * 0.78125 / t, 1);
     EXPECT_NEAR(child<QWidget>("Caja")->width(), 3400 * 0.78125 / t, 1);
+    EXPECT_EQ(window.menuBar()->font(), QApplication::font(window.menuBar())) << "the menus are not shrunk";
 }
 
 // The resource folder's picture pages are drawn for the boxes of each scale: every page shows its
