@@ -9,18 +9,13 @@
 
 #include "Fonts.h"
 #include "RuntimeFolder.h"
+#include "TestApplication.h"
 
 namespace {
 
 using kin::launcher::OptimBoles;
 
-QApplication& app() {
-    static int argc = 1;
-    static char arg0[] = "test";
-    static char* argv[] = {arg0, nullptr};
-    static QApplication* a = new QApplication(argc, argv);
-    return *a;
-}
+using kin::test::app;
 
 TEST(OptimBoles, TheRowOfSquaresGrowsWithEachPassedTrialUntilTheWindowHandsOver) {
     app();

@@ -16,24 +16,14 @@
 #include "CalibrationFile.h"
 #include "FakeLauncherServices.h"
 #include "RuntimeFolder.h"
+#include "TestApplication.h"
 
 namespace {
 
 using kin::launcher::Pointer;
 using kin::launcher::Simulets;
 
-QApplication& app() {
-    static int argc = 1;
-    static char arg0[] = "test";
-    static char* argv[] = {arg0, nullptr};
-    static QApplication* a = new QApplication(argc, argv);
-    return *a;
-}
-
-// First base of the fixtures, so the application exists before their widgets.
-struct WithApplication {
-    WithApplication() { app(); }
-};
+using kin::test::WithApplication;
 
 void moveOver(QWidget* w) {
     const QPointF local(w->width() / 2.0, w->height() / 2.0);
