@@ -111,6 +111,11 @@ bool stampScene(int16_t stateNumber) {
     return writeLines(crlf(*item1) + crlf(*item2) + crlf(numberText(stateNumber)));
 }
 
-void deleteCalibrationFile() { QFile::remove(calibrationFilePath()); }
+void deleteCalibrationFile() {
+    const QString path = calibrationFilePath();
+    // Not forced: a file its owner made read-only stays.
+    if (!QFile::exists(path) || !(QFile::permissions(path) & QFileDevice::WriteOwner)) return;
+    QFile::remove(path);
+}
 
 }  // namespace kin

@@ -33,7 +33,7 @@ StartupReading readStartupItems(const std::string& content, bool fileOpened);
 // 3 gas). Skipped when the file is missing or holds fewer than two lines.
 bool stampScene(int16_t stateNumber);
 
-// Launcher, when it is left: a missing file is fine.
+// Launcher, when it is left: a missing file is fine; a read-only one is not removed.
 void deleteCalibrationFile();
 
 // The bytes of the file, or nothing when it cannot be read (used by the readers above and tests).

@@ -1,9 +1,9 @@
 #include "LauncherApp.h"
 
 #include "ControlPantalla.h"
-#include "Maximise.h"
 #include "OptimBoles.h"
 #include "Simulets.h"
+#include "WindowPlacement.h"
 
 namespace kin::launcher {
 
@@ -15,7 +15,7 @@ LauncherApp::~LauncherApp() = default;
 void LauncherApp::start() {
     auto* startup = new ControlPantalla([this](ScreenScaleChoice s) { calibrate(s); });
     startup->setAttribute(Qt::WA_DeleteOnClose);
-    showMaximisedWindow(startup);
+    showMaximisedOnScreen(*startup);
 }
 
 void LauncherApp::calibrate(ScreenScaleChoice scale) {

@@ -5,8 +5,8 @@
 
 #include "CalibrationFile.h"
 #include "Fonts.h"
-#include "Maximise.h"
 #include "Twips.h"
+#include "WindowPlacement.h"
 
 namespace kin::launcher {
 
@@ -51,7 +51,7 @@ OptimBoles::OptimBoles(Clock& clock, Random& random, std::function<void()> finis
 }
 
 void OptimBoles::load() {
-    showMaximisedWindow(this);
+    showMaximisedOnScreen(*this);
     core_.load();
     caja_->syncGeometry();
     caja_->lower();  // the labels stay visible above the (unseen) surface

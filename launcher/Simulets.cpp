@@ -5,9 +5,9 @@
 #include <QMenuBar>
 
 #include "CalibrationFile.h"
-#include "Maximise.h"
 #include "Resources.h"
 #include "Twips.h"
+#include "WindowPlacement.h"
 
 namespace kin::launcher {
 
@@ -144,13 +144,14 @@ void Simulets::buildMenus() {
 }
 
 void Simulets::load(ScreenScaleChoice choice) {
-    showMaximisedWindow(this);
+    showMaximisedOnScreen(*this);
     layout_ = titleLayoutAtLoad(choice);
     const TitleLayout& l = layout_;
-    QFont windowFont = font();
+    // The window's own font is that of its inside; the menus keep the desktop's font at every scale.
+    QFont windowFont = backdrop_->font();
     windowFont.setFamily(QStringLiteral("MS Sans Serif"));
     windowFont.setPointSizeF(l.windowFontSize);
-    setFont(windowFont);
+    backdrop_->setFont(windowFont);
 
     placeButton(cmdSobre_, l.cmdSobre);
     placePage(picSobre_, l.picSobre, folder_, l.picSobrePicture);

@@ -38,6 +38,9 @@ PictureBox::PictureBox(QWidget* parent) : QFrame(parent) {
 
 void PictureBox::setPicture(QPixmap picture) {
     picture_ = std::move(picture);
+    // The pages are drawn to the box's outer size, frame included: a border of the box's own
+    // would cover their edges. Only an empty page keeps the sunken panel.
+    setFrameShape(picture_.isNull() ? QFrame::Panel : QFrame::NoFrame);
     update();
 }
 

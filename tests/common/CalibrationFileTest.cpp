@@ -45,6 +45,14 @@ TEST(CalibrationFile, DeleteToleratesAMissingFile) {
     kin::deleteCalibrationFile();
 }
 
+TEST(CalibrationFile, DeleteLeavesAReadOnlyFile) {
+    RuntimeFolder rt;
+    rt.write(" .07\r\n 250\r\n");
+    ASSERT_TRUE(QFile::setPermissions(rt.file().c_str(), QFileDevice::ReadOwner));
+    kin::deleteCalibrationFile();
+    EXPECT_EQ(rt.read(), " .07\r\n 250\r\n");
+}
+
 TEST(CalibrationFile, HugeContentKeepsOnlyWhatTheReadersTake) {
     RuntimeFolder rt;
     std::string huge(3 * 1024 * 1024, 'x');

@@ -22,24 +22,14 @@
 #include "LauncherServices.h"
 #include "OptimBoles.h"
 #include "RuntimeFolder.h"
+#include "TestApplication.h"
 #include "Simulets.h"
 
 namespace {
 
 using kin::test::RuntimeFolder;
 
-QApplication& app() {
-    static int argc = 1;
-    static char arg0[] = "test";
-    static char* argv[] = {arg0, nullptr};
-    static QApplication* a = new QApplication(argc, argv);
-    return *a;
-}
-
-// First base of the fixtures, so the application exists before their widgets.
-struct WithApplication {
-    WithApplication() { app(); }
-};
+using kin::test::WithApplication;
 
 // The process whose program is `exe` and whose runtime folder is ours (other runs may share the
 // program); 0 when there is none.

@@ -4,22 +4,18 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QTest>
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include "Fonts.h"
 #include "RuntimeFolder.h"
+#include "TestApplication.h"
 
 namespace {
 
 using kin::launcher::OptimBoles;
 
-QApplication& app() {
-    static int argc = 1;
-    static char arg0[] = "test";
-    static char* argv[] = {arg0, nullptr};
-    static QApplication* a = new QApplication(argc, argv);
-    return *a;
-}
+using kin::test::app;
 
 TEST(OptimBoles, TheRowOfSquaresGrowsWithEachPassedTrialUntilTheWindowHandsOver) {
     app();
@@ -37,6 +33,20 @@ TEST(OptimBoles, TheRowOfSquaresGrowsWithEachPassedTrialUntilTheWindowHandsOver)
     EXPECT_EQ(punts->text(), QString(QChar(0x25A0)));
     EXPECT_EQ(QFontInfo(punts->font()).family(), kin::filledSquareFamily());
     EXPECT_EQ(punts->x(), optim->x() + optim->width()) << "the row follows the caption";
+    const double t = 1440.0 / window.logicalDpiX();
+    EXPECT_EQ(optim->pos(), QPoint(int(std::lround(2000 / t)), int(std::lround(400 / t))));
+    EXPECT_EQ(punts->y(), int(std::lround(380 / t)));
+    EXPECT_TRUE(optim->font().bold());
+    EXPECT_DOUBLE_EQ(optim->font().pointSizeF(), 12);
+    EXPECT_TRUE(punts->font().bold());
+    EXPECT_DOUBLE_EQ(punts->font().pointSizeF(), 18);
+    optim->ensurePolished();
+    punts->ensurePolished();
+    EXPECT_EQ(optim->palette().color(QPalette::WindowText), QColor(0, 0, 192));
+    EXPECT_EQ(punts->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    EXPECT_EQ(window.palette().color(QPalette::Window), QColor(192, 255, 255));
+    EXPECT_FALSE(window.windowFlags() & Qt::WindowCloseButtonHint) << "no close box";
+    EXPECT_FALSE(window.windowFlags() & Qt::WindowSystemMenuHint);
     EXPECT_EQ(window.findChild<QTimer*>("tmrRelloOptim")->interval(), 50);
 
     // The clock stands still, so every trial passes, one per ten ticks.

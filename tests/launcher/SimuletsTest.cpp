@@ -5,32 +5,25 @@
 #include <QApplication>
 #include <QImage>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
+#include <tuple>
 #include <gtest/gtest.h>
 
 #include "CalibrationFile.h"
 #include "FakeLauncherServices.h"
 #include "RuntimeFolder.h"
+#include "TestApplication.h"
 
 namespace {
 
 using kin::launcher::Pointer;
 using kin::launcher::Simulets;
 
-QApplication& app() {
-    static int argc = 1;
-    static char arg0[] = "test";
-    static char* argv[] = {arg0, nullptr};
-    static QApplication* a = new QApplication(argc, argv);
-    return *a;
-}
-
-// First base of the fixtures, so the application exists before their widgets.
-struct WithApplication {
-    WithApplication() { app(); }
-};
+using kin::test::WithApplication;
 
 void moveOver(QWidget* w) {
     const QPointF local(w->width() / 2.0, w->height() / 2.0);
@@ -84,6 +77,17 @@ TEST_F(SimuletsTest, ChoosingAPictureReplacesTheOtherAndTancarClosesIt) {
 TEST_F(SimuletsTest, MenusAndCaptionsAreThoseOfTheDesign) {
     window.load({1.0f, false});
     EXPECT_EQ(window.windowTitle(), "Partilab");
+    for (const Qt::WindowType box : {Qt::WindowSystemMenuHint, Qt::WindowMinimizeButtonHint,
+                                     Qt::WindowMaximizeButtonHint, Qt::WindowCloseButtonHint})
+        EXPECT_FALSE(window.windowFlags() & box) << "no control box";
+    const QList<QAction*> bar = window.menuBar()->actions();
+    ASSERT_EQ(bar.size(), 4);
+    EXPECT_EQ(bar[0]->menu(), child<QMenu>("mnuOpcions")) << "the menus in their order";
+    EXPECT_EQ(bar[1], child<QAction>("SimuletP"));
+    EXPECT_EQ(bar[2], child<QAction>("FinRecom"));
+    EXPECT_EQ(bar[3], child<QAction>("mnuAutor"));
+    EXPECT_EQ(child<QMenu>("mnuOpcions")->actions(),
+              (QList<QAction*>{child<QAction>("OpcionsMinim"), child<QAction>("OpcionsSortir")}));
     EXPECT_EQ(child<QMenu>("mnuOpcions")->title(), "&Opcions");
     EXPECT_EQ(child<QAction>("OpcionsMinim")->text(), "Minimitzar");
     EXPECT_EQ(child<QAction>("OpcionsSortir")->text(), "Sortir");
@@ -95,6 +99,47 @@ TEST_F(SimuletsTest, MenusAndCaptionsAreThoseOfTheDesign) {
     EXPECT_EQ(child<QLabel>("lblTitol(0)")->text(), "Model basat en la teoria cineticomolecular");
     EXPECT_TRUE(clock()->isActive());
     EXPECT_EQ(clock()->interval(), 50);
+}
+
+TEST_F(SimuletsTest, EachControlHasItsPlaceFontAndColourAtLoad) {
+    window.load({1.0f, false});
+    struct Expected {
+        const char* name;
+        int left, top;  // twips
+        const char* family;
+        double points;
+        bool italic;
+    };
+    const double t = 1440.0 / window.logicalDpiX();
+    const auto px = [t](double twips) { return int(std::lround(twips / t)); };
+    for (const Expected& e : {Expected{"lblSubtitol", 2000, 2000, "Arial", 32, false},
+                              Expected{"lblTitol(0)", 5000, 5200, "Arial", 18, true},
+                              Expected{"lblFi", 2000, 8400, "Arial Black", 21.75, false},
+                              Expected{"cmdSobre", 10300, 8520, "MS Sans Serif", 9.75, false},
+                              Expected{"cmdRecom", 6850, 8735, "MS Sans Serif", 9.75, false}}) {
+        SCOPED_TRACE(e.name);
+        auto* w = child<QWidget>(e.name);
+        EXPECT_EQ(w->parentWidget(), window.centralWidget()) << "placed on the window's inside, below the menus";
+        EXPECT_EQ(w->pos(), QPoint(px(e.left), px(e.top)));
+        EXPECT_EQ(w->font().family(), e.family);
+        EXPECT_DOUBLE_EQ(w->font().pointSizeF(), e.points);
+        EXPECT_EQ(w->font().italic(), e.italic);
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+            EXPECT_FALSE(label->autoFillBackground()) << "transparent";
+        }
+    }
+    EXPECT_EQ(child<QLabel>("lblFi")->font().weight(), QFont::Black);
+    for (const auto& [name, left, top] : {std::tuple{"shpEstats", 1600, 2000}, std::tuple{"shpMescles", 4600, 4500},
+                                          std::tuple{"shpReac", 1600, 7000}}) {
+        auto* bar = child<QWidget>(name);
+        EXPECT_EQ(bar->geometry(), QRect(px(left), px(top), px(80), px(2000))) << name;
+        EXPECT_EQ(bar->palette().color(QPalette::Window), QColor(0, 0, 255)) << name;
+    }
+    EXPECT_EQ(child<QWidget>("picSobre")->geometry(), QRect(px(5550), 0, px(6015), px(9015)));
+    EXPECT_EQ(child<QWidget>("picRecom")->geometry(), QRect(px(3550), 0, px(4455), px(9200)));
+    EXPECT_EQ(child<QWidget>("Caja")->geometry(), QRect(px(14600 - 3400), px(400), px(3400), px(3400)));
+    EXPECT_EQ(child<QWidget>("Caja")->cursor().shape(), Qt::CrossCursor);
 }
 
 TEST_F(SimuletsTest, TheSubtitleTakesABorderAndTheCustomPointerUntilThePointerLeavesIt) {
@@ -174,6 +219,36 @@ TEST_F(SimuletsTest, SmallScreensShowTheSmallerPicturesAndAMissingPictureLeavesA
     EXPECT_NEAR(picSobre->width(), 6015 * 0.78125 / t, 1);
     EXPECT_NEAR(child<QLabel>("lblFi")->x(), 2000 * 0.78125 / t, 1);
     EXPECT_NEAR(child<QWidget>("Caja")->width(), 3400 * 0.78125 / t, 1);
+    EXPECT_EQ(window.menuBar()->font(), QApplication::font(window.menuBar())) << "the menus are not shrunk";
 }
+
+// The resource folder's picture pages are drawn for the boxes of each scale: every page shows its
+// whole picture, edge to edge, at 96 dots per inch.
+class PicturePages : public WithApplication, public ::testing::TestWithParam<double> {};
+
+TEST_P(PicturePages, EachPageShowsItsWholePictureInItsBox) {
+    kin::test::RuntimeFolder runtime;
+    kin::FakeRandom random;
+    kin::test::FakeLauncherServices services;
+    Simulets window(random, services, QStringLiteral(KIN_BINARY_DIR));
+    const kin::ScreenScaleChoice choice = kin::chooseScreenScale(GetParam());
+    window.load(choice);
+    ASSERT_EQ(window.logicalDpiX(), 96) << "the pages are drawn for 96 dots per inch";
+    const QString suffix = choice.scale < 1 ? "800" : choice.scale > 1 ? "1152" : "";
+    for (const auto& [name, file] : {std::pair{"picSobre", "SobreAquestTreball"}, std::pair{"picRecom", "Recomana"}}) {
+        SCOPED_TRACE(name);
+        const QImage picture(QStringLiteral(KIN_BINARY_DIR "/Arxius_simulets/%1%2.jpg").arg(file, suffix));
+        ASSERT_FALSE(picture.isNull());
+        auto* page = window.findChild<kin::launcher::PictureBox*>(name);
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->size(), picture.size());
+        const QImage shown = page->grab().toImage();
+        for (const QPoint corner : {QPoint(0, 0), QPoint(picture.width() - 1, picture.height() - 1)})
+            EXPECT_EQ(shown.pixelColor(corner).name(), picture.pixelColor(corner).name()) << corner.x() << ", " << corner.y();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, PicturePages, ::testing::Values(13999.0, 15000.0, 16001.0),
+                         [](const auto& info) { return std::to_string(int(info.param)) + "twips"; });
 
 }  // namespace
