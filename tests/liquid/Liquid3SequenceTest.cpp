@@ -1,0 +1,119 @@
+// Seeded random sequences of the pupil's actions on the real liquid window: after every action the
+// window is in a state its rules describe.
+#include <QApplication>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+#include "Liquid3.h"
+#include "LiquidTexts.h"
+#include "NumberText.h"
+#include "RuntimeFolder.h"
+#include "SceneSequence.h"
+
+namespace kin::test {
+namespace {
+
+int argc = 1;
+char arg0[] = "test";
+char* argv[] = {arg0, nullptr};
+
+struct Case {
+    std::uint32_t seed;
+    int16_t calibratedCount;
+};
+
+class Liquid3Sequence : public ::testing::TestWithParam<Case> {
+protected:
+    static void SetUpTestSuite() { app_ = new QApplication(argc, argv); }
+    static void TearDownTestSuite() {
+        delete app_;
+        app_ = nullptr;
+    }
+
+    Liquid3Sequence() {
+        g.CalibratedCount = GetParam().calibratedCount;
+        g.SideCount = calibratedSide(g);
+        g.ScreenScale = 1;
+    }
+
+    static inline QApplication* app_ = nullptr;
+    RuntimeFolder runtime;
+    Gravetat g;
+    FakeClock clock;
+    FakeRandom random;
+    LiquidScene scene{g, random};
+    SceneEnvironment env{g, clock, random, [](SceneWindow&) { return true; }, {}, {}};
+    Liquid3 window{env, scene};
+};
+
+TEST_P(Liquid3Sequence, EveryActionLeavesAStateOfTheRules) {
+    const Case c = GetParam();
+    ASSERT_TRUE(window.load());
+    SceneSequence actions(window, clock, c.seed, {"mnuAccions", "mnuEines"});
+    actions.gravetat_ = &g;
+    ActionLog log(c.seed);
+
+    NumberMenuModel number;
+    DiameterMenuModel diameter{{{"EinesDiamPre", DiameterPreset::Default},
+                                {"EinesDiam05", DiameterPreset::Half},
+                                {"EinesDiam15", DiameterPreset::OneAndHalf},
+                                {"EinesDiam2", DiameterPreset::Double},
+                                {"EinesDiam4", DiameterPreset::Quadruple}}};
+    bool frozenOnce = false;
+    auto* bar = window.findChild<QScrollBar*>("VScrollTemp");
+    auto* count = window.findChild<QLineEdit*>("txtNombreP");
+
+    for (int n = 0; n < kSequenceActions; ++n) {
+        const int16_t sideBefore = g.SideCount;
+        const float diameterBefore = g.ChosenDiameter;
+        const QString countBefore = count->text();
+        const PupilAction a = actions.next();
+        log.add(n, a);
+        const std::string where = log.where();
+
+        if (a.kind == ActionKind::Menu) {
+            EXPECT_EQ(g.SideCount, number.apply(a.name, sideBefore, calibratedSide(g))) << where;
+            diameter.apply(a.name, diameterBefore, g, where);
+            if (a.name == "AccionsCongelar") frozenOnce = true;
+        } else if (a.kind == ActionKind::Key) {
+            diameter.apply(a.name, diameterBefore, g, where, a.presses);
+        }
+
+        ASSERT_NO_FATAL_FAILURE(expectFinite(g, scene.caja, where));
+        expectCubeCounts(g, where);
+        ASSERT_NO_FATAL_FAILURE(expectCircles(g, scene.caja, [](int) { return true; }, where));
+        number.expectShown(window, where);
+        diameter.expectShown(window, g, where);
+        EXPECT_TRUE(scene.caja.visible) << where;
+
+        // The temperature: the clock's interval and the dilation of the liquid and its box.
+        const int v = bar->value();
+        EXPECT_EQ(window.tmrRellotge()->interval(), v) << where;
+        EXPECT_EQ(scene.SpacingFactor, single((100.0 - v) * 0.02 / 100 + 1)) << where;
+        // The freeze caption tells the clock's state; the design caption stays until the first use.
+        const QString caption = item(window, "AccionsCongelar")->text();
+        EXPECT_EQ(!window.tmrRellotge()->isActive(), caption == liquid_text::kUnfreeze) << where;
+        EXPECT_EQ(caption == liquid_text::kFreezeDesign, !frozenOnce) << where;
+        EXPECT_EQ(item(window, "AccionsMarcar")->isChecked(), g.MarkingOn) << where;
+
+        if (a.kind == ActionKind::Tick && a.ticks > 0) {
+            // Every particle inside the liquid's block; the count written by the tick.
+            const LiquidBounds b = scene.bounds();
+            for (int k = 0; k < g.ParticleCount; ++k) {
+                ASSERT_TRUE(g.PosX[k] >= b.minX && g.PosX[k] <= b.maxX) << "particle " << k << " " << where;
+                ASSERT_TRUE(g.PosY[k] >= b.minY && g.PosY[k] <= b.maxY) << "particle " << k << " " << where;
+                ASSERT_TRUE(g.PosZ[k] >= b.minZ && g.PosZ[k] <= b.maxZ) << "particle " << k << " " << where;
+            }
+            EXPECT_EQ(count->text().toStdString(), liquid_text::kCountPrefix + numberText(g.ParticleCount)) << where;
+        } else if (a.ticks == 0) {
+            EXPECT_EQ(count->text(), countBefore) << "only a tick writes the count; " << where;
+        }
+        if (::testing::Test::HasFailure()) break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, Liquid3Sequence,
+                         ::testing::Values(Case{1, 125}, Case{2, 64}, Case{3, 343}, Case{4, 216}));
+
+}  // namespace
+}  // namespace kin::test
