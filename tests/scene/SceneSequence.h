@@ -343,6 +343,7 @@ struct PresetItem {
 struct DiameterMenuModel {
     std::vector<PresetItem> presets;
     DiameterPreset checked = DiameterPreset::Default;
+    bool ratioSet = true;  // DiameterRatio set by the load or by a preset (the solid's load leaves it)
 
     // Checks the effect of the command `name` on ChosenDiameter (`before` its value before).
     void apply(const std::string& name, float before, const Gravetat& g, const std::string& where, int presses = 1) {
@@ -350,6 +351,7 @@ struct DiameterMenuModel {
         for (const PresetItem& p : presets) {
             if (name == p.name) {
                 checked = p.preset;
+                ratioSet = true;
                 EXPECT_FLOAT_EQ(g.ChosenDiameter, single(d0 * presetRatio(p.preset))) << where;
             }
         }
@@ -374,7 +376,9 @@ struct DiameterMenuModel {
             EXPECT_EQ(on, p.preset == checked) << p.name << " " << where;
         }
         EXPECT_EQ(checkedItems, 1) << where;
-        EXPECT_EQ(g.DiameterRatio, presetRatio(checked)) << where;
+        if (ratioSet) {
+            EXPECT_EQ(g.DiameterRatio, presetRatio(checked)) << where;
+        }
         // The fine steps stop at the first value past their limits.
         const double d0 = g.DefaultDiameter;
         EXPECT_GE(g.ChosenDiameter, single(single(d0 * 0.49) * 0.99)) << where;

@@ -1,0 +1,142 @@
+// Seeded random sequences of the pupil's actions on the real solid window: after every action the
+// window is in a state its rules describe.
+#include <QApplication>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+#include "NumberText.h"
+#include "RuntimeFolder.h"
+#include "SceneSequence.h"
+#include "Solid3.h"
+#include "SolidTexts.h"
+
+namespace kin::test {
+namespace {
+
+int argc = 1;
+char arg0[] = "test";
+char* argv[] = {arg0, nullptr};
+
+struct Case {
+    std::uint32_t seed;
+    int16_t calibratedCount;
+};
+
+class Solid3Sequence : public ::testing::TestWithParam<Case> {
+protected:
+    static void SetUpTestSuite() { app_ = new QApplication(argc, argv); }
+    static void TearDownTestSuite() {
+        delete app_;
+        app_ = nullptr;
+    }
+
+    Solid3Sequence() {
+        g.CalibratedCount = GetParam().calibratedCount;
+        g.ScreenScale = 1;
+        g.DiameterRatio = 1.5f;  // left by the scene shown before; the solid's load keeps it
+    }
+
+    static inline QApplication* app_ = nullptr;
+    RuntimeFolder runtime;
+    Gravetat g;
+    FakeClock clock;
+    FakeRandom random;
+    SolidScene scene{g, random};
+    SceneEnvironment env{g, clock, random, [](SceneWindow&) { return true; }, {}, {}};
+    Solid3 window{env, scene};
+};
+
+// A particle on the front, top or right face of the cube.
+bool onShownFace(int i, int n) { return i / (n * n) == 0 || (i / n) % n == n - 1 || i % n == n - 1; }
+
+// The particles a tick moves: the two front layers, the right face and the top face.
+bool moves(int i, int n) { return i / (n * n) <= 1 || (i / n) % n == n - 1 || i % n == n - 1; }
+
+TEST_P(Solid3Sequence, EveryActionLeavesAStateOfTheRules) {
+    const Case c = GetParam();
+    ASSERT_TRUE(window.load());
+    SceneSequence actions(window, clock, c.seed, {"mnuAccions", "mnuEines"});
+    actions.gravetat_ = &g;
+    ActionLog log(c.seed);
+
+    NumberMenuModel number;
+    DiameterMenuModel diameter{{{"EinesDiamPre", DiameterPreset::Default},
+                                {"EinesDiam05", DiameterPreset::Half},
+                                {"EinesDiam15", DiameterPreset::OneAndHalf},
+                                {"EinesDiam2", DiameterPreset::Double},
+                                {"EinesDiam4", DiameterPreset::Quadruple}}};
+    diameter.ratioSet = false;
+    bool clockRuns = false;             // stopped at load
+    std::string freezeCaption = solid_text::kFreezeDesign;
+    bool exteriorFaces = false;         // the option, as its item toggled it
+    bool onlyFacesShown = false;        // the last tick applied the option (a set-up shows all)
+    auto* bar = window.findChild<QScrollBar*>("VScrollTemp");
+    auto* count = window.findChild<QLineEdit*>("txtNombreP");
+
+    for (int n = 0; n < kSequenceActions; ++n) {
+        const int16_t sideBefore = g.SideCount;
+        const float diameterBefore = g.ChosenDiameter;
+        const PupilAction a = actions.next();
+        log.add(n, a);
+        const std::string where = log.where();
+
+        if (a.kind == ActionKind::Menu) {
+            EXPECT_EQ(g.SideCount, number.apply(a.name, sideBefore, calibratedSide(g))) << where;
+            diameter.apply(a.name, diameterBefore, g, where);
+            if (a.name == "AccionsCongelar") {
+                clockRuns = !clockRuns;
+                freezeCaption = clockRuns ? solid_text::kFreeze : solid_text::kUnfreeze;
+            }
+            if (a.name == "AccionsCaresExt") exteriorFaces = !exteriorFaces;
+        } else if (a.kind == ActionKind::Key) {
+            diameter.apply(a.name, diameterBefore, g, where, a.presses);
+        }
+        // A change of temperature starts or stops the clock, whatever the freeze item says.
+        if (a.kind == ActionKind::Bar && a.valueChanged) clockRuns = bar->value() <= 98;
+        if (a.ticks > 0) onlyFacesShown = exteriorFaces;
+        if (runsSetUp(a)) onlyFacesShown = false;
+
+        ASSERT_NO_FATAL_FAILURE(expectFinite(g, scene.caja(), where));
+        expectCubeCounts(g, where);
+        const int side = g.SideCount;
+        ASSERT_NO_FATAL_FAILURE(expectCircles(
+            g, scene.caja(), [&](int i) { return !onlyFacesShown || onShownFace(i, side); }, where));
+        number.expectShown(window, where);
+        diameter.expectShown(window, g, where);
+        EXPECT_EQ(scene.exteriorFacesOnly(), exteriorFaces) << where;
+        EXPECT_EQ(item(window, "AccionsCaresExt")->isChecked(), exteriorFaces) << where;
+        EXPECT_EQ(item(window, "AccionsMarcar")->isChecked(), g.MarkingOn) << where;
+        EXPECT_TRUE(scene.caja().visible) << where;
+
+        // The temperature: the step period, the lattice's spacing, the clock's state.
+        const int v = bar->value();
+        EXPECT_EQ(window.tmrRellotge()->interval(), v) << where;
+        const double s = single((100.0 - v) * 0.05 / 100 + 1);
+        EXPECT_EQ(scene.spacingFactor(), float(s)) << where;
+        EXPECT_EQ(window.tmrRellotge()->isActive(), clockRuns) << where;
+        EXPECT_EQ(item(window, "AccionsCongelar")->text().toStdString(), freezeCaption) << where;
+        EXPECT_EQ(count->text().toStdString(), solid_text::kCountPrefix + numberText(g.ParticleCount)) << where;
+
+        if (a.kind == ActionKind::Tick && a.ticks > 0) {
+            // Each moving particle lies in its vibration range around its lattice site.
+            const LatticeOrigin& o = scene.latticeOrigin();
+            const double d = g.Diameter, half = (s - 1) * d / 2, slack = 1e-3 * d;
+            for (int i = 0; i < g.ParticleCount; ++i) {
+                if (!moves(i, side)) continue;
+                const double site[] = {(i % side) * s * d + o.x0, o.y0 - ((i / side) % side) * s * d,
+                                       (i / (side * side)) * s * d + o.z0};
+                const float pos[] = {g.PosX[i], g.PosY[i], g.PosZ[i]};
+                for (int axis = 0; axis < 3; ++axis) {
+                    ASSERT_NEAR(pos[axis], site[axis], half + slack) << "particle " << i << " axis " << axis << " " << where;
+                }
+            }
+        }
+        if (::testing::Test::HasFailure()) break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, Solid3Sequence,
+                         ::testing::Values(Case{1, 64}, Case{2, 125}, Case{3, 216}, Case{4, 343}));
+
+}  // namespace
+}  // namespace kin::test
