@@ -45,6 +45,7 @@ struct Case {
     std::uint32_t seed;
     int16_t calibratedCount;
     int16_t sideCountLeft;  // SideCount left by the scene shown before
+    float screenScale = 1;
 };
 
 class GasWindowSequence : public ::testing::TestWithParam<Case> {
@@ -58,7 +59,8 @@ protected:
     GasWindowSequence() {
         g.CalibratedCount = GetParam().calibratedCount;
         g.SideCount = GetParam().sideCountLeft;
-        g.ScreenScale = 1;
+        g.ScreenScale = GetParam().screenScale;
+        g.ScreenRescaled = GetParam().screenScale != 1;
     }
 
     QString line(const char* name) const { return window.findChild<QLineEdit*>(name)->text(); }
@@ -136,6 +138,7 @@ TEST_P(GasWindowSequence, EveryActionLeavesAStateOfTheRules) {
     for (int n = 0; n < kSequenceActions; ++n) {
         const int16_t sideBefore = g.SideCount;
         const float diameterBefore = g.ChosenDiameter;
+        const int markedBefore = markedCircles(g, scene.caja, "");
         const std::size_t tableBefore = scene.TableText.size();
         const PupilAction a = actions.next();
         log.add(n, a);
@@ -171,6 +174,7 @@ TEST_P(GasWindowSequence, EveryActionLeavesAStateOfTheRules) {
         }
         ASSERT_TRUE(shown == rowOf(state)) << "state " << static_cast<int>(state) << "; " << where;
 
+        expectMarks(a, g, markedBefore, markedCircles(g, scene.caja, where), where);
         ASSERT_NO_FATAL_FAILURE(expectFinite(g, scene.caja, where));
         if (number.fromMenus) expectCubeCounts(g, where);
         EXPECT_EQ(g.ParticleCount, g.RequestedCount) << where;
@@ -249,10 +253,19 @@ TEST_P(GasWindowSequence, EveryActionLeavesAStateOfTheRules) {
     }
 }
 
-// Seeds with every calibrated count; the last two enter with a SideCount left by another scene.
-INSTANTIATE_TEST_SUITE_P(Seeds, GasWindowSequence,
-                         ::testing::Values(Case{1, 216, 6}, Case{2, 64, 4}, Case{3, 343, 7}, Case{4, 125, 5},
-                                           Case{5, 216, 4}, Case{6, 64, 7}));
+// Every calibrated count on every screen scale; most cases enter the window with a SideCount
+// left by another scene.
+std::vector<Case> cases() {
+    constexpr int16_t kCounts[] = {64, 125, 216, 343};
+    constexpr float kScales[] = {1, 0.78125f, 1.125f};
+    std::vector<Case> all;
+    for (std::uint32_t seed = 1; seed <= 12; ++seed)
+        all.push_back(Case{seed, kCounts[seed % 4], int16_t(4 + (seed * 3) % 4), kScales[seed % 3]});
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, GasWindowSequence, ::testing::ValuesIn(cases()),
+                         [](const auto& info) { return "seed" + std::to_string(info.param.seed); });
 
 }  // namespace
 }  // namespace kin::test

@@ -20,6 +20,7 @@ char* argv[] = {arg0, nullptr};
 struct Case {
     std::uint32_t seed;
     int16_t calibratedCount;
+    float screenScale = 1;
 };
 
 class Liquid3Sequence : public ::testing::TestWithParam<Case> {
@@ -33,7 +34,8 @@ protected:
     Liquid3Sequence() {
         g.CalibratedCount = GetParam().calibratedCount;
         g.SideCount = calibratedSide(g);
-        g.ScreenScale = 1;
+        g.ScreenScale = GetParam().screenScale;
+        g.ScreenRescaled = GetParam().screenScale != 1;
     }
 
     static inline QApplication* app_ = nullptr;
@@ -66,6 +68,7 @@ TEST_P(Liquid3Sequence, EveryActionLeavesAStateOfTheRules) {
     for (int n = 0; n < kSequenceActions; ++n) {
         const int16_t sideBefore = g.SideCount;
         const float diameterBefore = g.ChosenDiameter;
+        const int markedBefore = markedCircles(g, scene.caja, "");
         const QString countBefore = count->text();
         const PupilAction a = actions.next();
         log.add(n, a);
@@ -79,6 +82,7 @@ TEST_P(Liquid3Sequence, EveryActionLeavesAStateOfTheRules) {
             diameter.apply(a.name, diameterBefore, g, where, a.presses);
         }
 
+        expectMarks(a, g, markedBefore, markedCircles(g, scene.caja, where), where);
         ASSERT_NO_FATAL_FAILURE(expectFinite(g, scene.caja, where));
         expectCubeCounts(g, where);
         ASSERT_NO_FATAL_FAILURE(expectCircles(g, scene.caja, [](int) { return true; }, where));
@@ -112,8 +116,17 @@ TEST_P(Liquid3Sequence, EveryActionLeavesAStateOfTheRules) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, Liquid3Sequence,
-                         ::testing::Values(Case{1, 125}, Case{2, 64}, Case{3, 343}, Case{4, 216}));
+// Every calibrated count on every screen scale.
+std::vector<Case> cases() {
+    constexpr int16_t kCounts[] = {64, 125, 216, 343};
+    constexpr float kScales[] = {1, 0.78125f, 1.125f};
+    std::vector<Case> all;
+    for (std::uint32_t seed = 1; seed <= 12; ++seed) all.push_back(Case{seed, kCounts[seed % 4], kScales[seed % 3]});
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, Liquid3Sequence, ::testing::ValuesIn(cases()),
+                         [](const auto& info) { return "seed" + std::to_string(info.param.seed); });
 
 }  // namespace
 }  // namespace kin::test

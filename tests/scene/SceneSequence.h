@@ -21,6 +21,7 @@
 #include "Clock.h"
 #include "DiameterMenu.h"
 #include "Gravetat.h"
+#include "Marking.h"
 #include "Rounding.h"
 #include "SceneWindow.h"
 
@@ -43,6 +44,7 @@ struct PupilAction {
     int ticks = 0;              // step-clock ticks that ran
     std::string text;           // for the failure message
     int presses = 1;            // a held key repeats
+    float x = 0, y = 0;         // a click's place on the surface, twips
 };
 
 // A menu item together with the menus it lies in, outermost first.
@@ -184,7 +186,10 @@ private:
         QTest::mouseClick(caja, kButtons[pick(0, 2)], kShift[pick(0, 2)], at);
         std::ostringstream text;
         text << "click " << at.x() << "," << at.y();
-        return {ActionKind::Click, "", true, false, 0, text.str()};
+        PupilAction act{ActionKind::Click, "", true, false, 0, text.str()};
+        act.x = static_cast<float>(at.x() * t);
+        act.y = static_cast<float>(at.y() * t);
+        return act;
     }
 
     PupilAction keyAction() {
@@ -286,6 +291,32 @@ inline void expectCircles(const Gravetat& g, const CajaModel& caja, const std::f
     for (int i = g.ParticleCount; i < CajaModel::kCircles; ++i) ASSERT_FALSE(caja.circle(i).visible) << "circle " << i << " " << where;
 }
 
+bool runsSetUp(const PupilAction& a);
+
+// The marks: every live circle has the normal colours or the marked ones; a set-up clears all
+// marks, a click with marking on toggles at most one, nothing else changes them.
+inline int markedCircles(const Gravetat& g, const CajaModel& caja, const std::string& where) {
+    int marked = 0;
+    for (int i = 0; i < g.ParticleCount; ++i) {
+        const CircleShape& c = caja.circle(i);
+        const bool normal = c.fill == Rgb{0, 160, 255} && c.outline == Rgb{0, 0, 255};
+        const bool red = c.fill == Rgb{255, 0, 0} && c.outline == Rgb{255, 0, 0};
+        EXPECT_TRUE(normal || red) << "circle " << i << " " << where;
+        marked += red;
+    }
+    return marked;
+}
+
+inline void expectMarks(const PupilAction& a, const Gravetat& g, int before, int after, const std::string& where) {
+    if (runsSetUp(a)) {
+        EXPECT_EQ(after, 0) << where;
+    } else if (a.kind == ActionKind::Click && g.MarkingOn && hitParticle(g, a.x, a.y) >= 0) {
+        EXPECT_EQ(std::abs(after - before), 1) << "the particle hit changes its mark; " << where;
+    } else if (a.kind != ActionKind::Menu || a.name != "AccionsMarcar") {
+        EXPECT_EQ(after, before) << where;
+    }
+}
+
 inline QAction* item(const QWidget& w, const char* name) {
     auto* a = w.findChild<QAction*>(QString::fromLatin1(name));
     EXPECT_NE(a, nullptr) << name;
@@ -296,22 +327,22 @@ inline QAction* item(const QWidget& w, const char* name) {
 struct NumberMenuModel {
     bool checkedDefault = true, checkedIncrease = false, checkedDecrease = false;
     bool increaseEnabled = true, decreaseEnabled = true;
-    bool fromMenus = false;  // SideCount was last set by one of the commands
+    bool fromMenus = false;  // the counts were last set by one of the commands
 
     // After the command `name` ran with SideCount `before`; returns the SideCount it must give.
     int16_t apply(const std::string& name, int16_t before, int16_t calibratedSide) {
+        // At a limit the command sets no count: a SideCount left by another scene stays with the
+        // count that scene's load gave.
         if (name == "EinesNombrePAug") {
-            fromMenus = true;
             const int16_t after = before < 7 ? int16_t(before + 1) : before;
-            if (before < 7) checkedIncrease = true, checkedDecrease = checkedDefault = false;
+            if (before < 7) fromMenus = checkedIncrease = true, checkedDecrease = checkedDefault = false;
             decreaseEnabled = true;
             if (after == 7) increaseEnabled = false;
             return after;
         }
         if (name == "EinesNombrePDis") {
-            fromMenus = true;
             const int16_t after = before > 4 ? int16_t(before - 1) : before;
-            if (before > 4) checkedDecrease = true, checkedIncrease = checkedDefault = false;
+            if (before > 4) fromMenus = checkedDecrease = true, checkedIncrease = checkedDefault = false;
             increaseEnabled = true;
             if (after == 4) decreaseEnabled = false;
             return after;

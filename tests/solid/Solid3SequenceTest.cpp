@@ -20,6 +20,7 @@ char* argv[] = {arg0, nullptr};
 struct Case {
     std::uint32_t seed;
     int16_t calibratedCount;
+    float screenScale = 1;
 };
 
 class Solid3Sequence : public ::testing::TestWithParam<Case> {
@@ -32,7 +33,8 @@ protected:
 
     Solid3Sequence() {
         g.CalibratedCount = GetParam().calibratedCount;
-        g.ScreenScale = 1;
+        g.ScreenScale = GetParam().screenScale;
+        g.ScreenRescaled = GetParam().screenScale != 1;
         g.DiameterRatio = 1.5f;  // left by the scene shown before; the solid's load keeps it
     }
 
@@ -76,6 +78,7 @@ TEST_P(Solid3Sequence, EveryActionLeavesAStateOfTheRules) {
     for (int n = 0; n < kSequenceActions; ++n) {
         const int16_t sideBefore = g.SideCount;
         const float diameterBefore = g.ChosenDiameter;
+        const int markedBefore = markedCircles(g, scene.caja(), "");
         const PupilAction a = actions.next();
         log.add(n, a);
         const std::string where = log.where();
@@ -96,6 +99,7 @@ TEST_P(Solid3Sequence, EveryActionLeavesAStateOfTheRules) {
         if (a.ticks > 0) onlyFacesShown = exteriorFaces;
         if (runsSetUp(a)) onlyFacesShown = false;
 
+        expectMarks(a, g, markedBefore, markedCircles(g, scene.caja(), where), where);
         ASSERT_NO_FATAL_FAILURE(expectFinite(g, scene.caja(), where));
         expectCubeCounts(g, where);
         const int side = g.SideCount;
@@ -135,8 +139,17 @@ TEST_P(Solid3Sequence, EveryActionLeavesAStateOfTheRules) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, Solid3Sequence,
-                         ::testing::Values(Case{1, 64}, Case{2, 125}, Case{3, 216}, Case{4, 343}));
+// Every calibrated count on every screen scale.
+std::vector<Case> cases() {
+    constexpr int16_t kCounts[] = {64, 125, 216, 343};
+    constexpr float kScales[] = {1, 0.78125f, 1.125f};
+    std::vector<Case> all;
+    for (std::uint32_t seed = 1; seed <= 12; ++seed) all.push_back(Case{seed, kCounts[seed % 4], kScales[seed % 3]});
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, Solid3Sequence, ::testing::ValuesIn(cases()),
+                         [](const auto& info) { return "seed" + std::to_string(info.param.seed); });
 
 }  // namespace
 }  // namespace kin::test
