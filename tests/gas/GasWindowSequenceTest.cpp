@@ -120,8 +120,7 @@ TEST_P(GasWindowSequence, EveryActionLeavesAStateOfTheRules) {
     const Case c = GetParam();
     ASSERT_TRUE(window.load());
     const double loadedAt = clock.seconds();
-    SceneSequence actions(window, clock, c.seed, {"mnuAccions", "mnuEines", "mnuDades"});
-    actions.gravetat_ = &g;
+    SceneSequence actions(window, g, clock, c.seed, {"mnuAccions", "mnuEines", "mnuDades"});
     ActionLog log(c.seed);
 
     NumberMenuModel number;

@@ -51,8 +51,7 @@ protected:
 TEST_P(Liquid3Sequence, EveryActionLeavesAStateOfTheRules) {
     const Case c = GetParam();
     ASSERT_TRUE(window.load());
-    SceneSequence actions(window, clock, c.seed, {"mnuAccions", "mnuEines"});
-    actions.gravetat_ = &g;
+    SceneSequence actions(window, g, clock, c.seed, {"mnuAccions", "mnuEines"});
     ActionLog log(c.seed);
 
     NumberMenuModel number;

@@ -63,9 +63,11 @@ inline bool reachable(const MenuItem& item) {
 
 class SceneSequence {
 public:
-    // `menus` are the object names of the scene's own menus; `bars` its scroll bars.
-    SceneSequence(SceneWindow& window, FakeClock& clock, std::uint32_t seed, const std::vector<const char*>& menus)
-        : window_(window), clock_(clock), rng_(seed) {
+    // `menus` are the object names of the scene's own menus; `g` tells where the particles are, so
+    // that half of the clicks can aim at one.
+    SceneSequence(SceneWindow& window, const Gravetat& g, FakeClock& clock, std::uint32_t seed,
+                  const std::vector<const char*>& menus)
+        : window_(window), g_(g), clock_(clock), rng_(seed) {
         for (const char* name : menus) {
             auto* menu = window.findChild<QMenu*>(QString::fromLatin1(name));
             EXPECT_NE(menu, nullptr) << name;
@@ -77,10 +79,8 @@ public:
         }
         window.activateWindow();
         keysWork_ = QTest::qWaitForWindowActive(&window);
+        EXPECT_TRUE(keysWork_) << "the Ctrl keys reach only the active window";
     }
-
-    const std::vector<MenuItem>& items() const { return items_; }
-    const std::vector<QScrollBar*>& bars() const { return bars_; }
 
     // Performs one random action and tells what it was.
     PupilAction next() {
@@ -170,7 +170,7 @@ private:
     PupilAction clickAction() {
         CajaWidget* caja = window_.caja();
         if (!caja->isVisible()) return tickAction();
-        const Gravetat& g = gravetat();
+        const Gravetat& g = g_;
         QPoint at;
         const double t = caja->twipsPerPixel();
         if (g.ParticleCount > 0 && pick(0, 1)) {
@@ -235,20 +235,13 @@ private:
         return {ActionKind::TextTick, "", true, false, 0, "text clock"};
     }
 
-    const Gravetat& gravetat() const { return gravetat_ ? *gravetat_ : fallback_; }
-
-public:
-    // Set by the test so that clicks can aim at particles.
-    const Gravetat* gravetat_ = nullptr;
-
-private:
     SceneWindow& window_;
+    const Gravetat& g_;
     FakeClock& clock_;
     std::mt19937 rng_;
     std::vector<MenuItem> items_;
     std::vector<QScrollBar*> bars_;
     bool keysWork_ = false;
-    Gravetat fallback_;
 };
 
 // ---- Checks shared by the three scenes ------------------------------------------------------

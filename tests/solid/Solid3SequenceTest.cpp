@@ -57,8 +57,7 @@ bool moves(int i, int n) { return i / (n * n) <= 1 || (i / n) % n == n - 1 || i 
 TEST_P(Solid3Sequence, EveryActionLeavesAStateOfTheRules) {
     const Case c = GetParam();
     ASSERT_TRUE(window.load());
-    SceneSequence actions(window, clock, c.seed, {"mnuAccions", "mnuEines"});
-    actions.gravetat_ = &g;
+    SceneSequence actions(window, g, clock, c.seed, {"mnuAccions", "mnuEines"});
     ActionLog log(c.seed);
 
     NumberMenuModel number;
