@@ -14,10 +14,6 @@
 namespace kin::test {
 namespace {
 
-int argc = 1;
-char arg0[] = "test";
-char* argv[] = {arg0, nullptr};
-
 // The rows of the window's menu and control states.
 enum class GasState { Loaded, Measured, PVTable, PTTable };
 
@@ -48,14 +44,8 @@ struct Case {
     float screenScale = 1;
 };
 
-class GasWindowSequence : public ::testing::TestWithParam<Case> {
+class GasWindowSequence : public WindowSequenceTest<Case> {
 protected:
-    static void SetUpTestSuite() { app_ = new QApplication(argc, argv); }
-    static void TearDownTestSuite() {
-        delete app_;
-        app_ = nullptr;
-    }
-
     GasWindowSequence() {
         g.CalibratedCount = GetParam().calibratedCount;
         g.SideCount = GetParam().sideCountLeft;
@@ -75,7 +65,6 @@ protected:
                 tableBox()->isEnabled()};
     }
 
-    static inline QApplication* app_ = nullptr;
     RuntimeFolder runtime;
     Gravetat g;
     FakeClock clock;

@@ -13,24 +13,14 @@
 namespace kin::test {
 namespace {
 
-int argc = 1;
-char arg0[] = "test";
-char* argv[] = {arg0, nullptr};
-
 struct Case {
     std::uint32_t seed;
     int16_t calibratedCount;
     float screenScale = 1;
 };
 
-class Liquid3Sequence : public ::testing::TestWithParam<Case> {
+class Liquid3Sequence : public WindowSequenceTest<Case> {
 protected:
-    static void SetUpTestSuite() { app_ = new QApplication(argc, argv); }
-    static void TearDownTestSuite() {
-        delete app_;
-        app_ = nullptr;
-    }
-
     Liquid3Sequence() {
         g.CalibratedCount = GetParam().calibratedCount;
         g.SideCount = calibratedSide(g);
@@ -38,7 +28,6 @@ protected:
         g.ScreenRescaled = GetParam().screenScale != 1;
     }
 
-    static inline QApplication* app_ = nullptr;
     RuntimeFolder runtime;
     Gravetat g;
     FakeClock clock;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QScrollBar>
 #include <QTest>
@@ -33,6 +34,25 @@ namespace kin::test {
 
 // The actions of one sequence per seed; the sanitizer build runs fewer (its ticks are slower).
 constexpr int kSequenceActions = KIN_SEQUENCE_ACTIONS;
+
+// A parameterised test of real windows: one application for the whole suite.
+template <class Param>
+class WindowSequenceTest : public ::testing::TestWithParam<Param> {
+protected:
+    static void SetUpTestSuite() {
+        static int argc = 1;
+        static char arg0[] = "test";
+        static char* argv[] = {arg0, nullptr};
+        app_ = new QApplication(argc, argv);
+    }
+    static void TearDownTestSuite() {
+        delete app_;
+        app_ = nullptr;
+    }
+
+private:
+    static inline QApplication* app_ = nullptr;
+};
 
 enum class ActionKind { Menu, Bar, Click, Key, Tick, TextTick, Paint };
 

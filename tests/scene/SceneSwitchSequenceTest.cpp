@@ -14,18 +14,8 @@
 namespace kin::test {
 namespace {
 
-int argc = 1;
-char arg0[] = "test";
-char* argv[] = {arg0, nullptr};
-
-class SceneSwitchSequence : public ::testing::TestWithParam<std::uint32_t> {
+class SceneSwitchSequence : public WindowSequenceTest<std::uint32_t> {
 protected:
-    static void SetUpTestSuite() { app_ = new QApplication(argc, argv); }
-    static void TearDownTestSuite() {
-        delete app_;
-        app_ = nullptr;
-    }
-
     std::unique_ptr<SceneWindow> open(int scene) {
         std::unique_ptr<SceneWindow> w;
         if (scene == 0) w = std::make_unique<Solid3>(env, solid);
@@ -36,7 +26,6 @@ protected:
     }
     const CajaModel& caja(int scene) const { return scene == 0 ? solid.caja() : scene == 1 ? liquid.caja : gas.caja; }
 
-    static inline QApplication* app_ = nullptr;
     RuntimeFolder runtime;
     Gravetat g;
     FakeClock clock;

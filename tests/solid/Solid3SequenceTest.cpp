@@ -13,24 +13,14 @@
 namespace kin::test {
 namespace {
 
-int argc = 1;
-char arg0[] = "test";
-char* argv[] = {arg0, nullptr};
-
 struct Case {
     std::uint32_t seed;
     int16_t calibratedCount;
     float screenScale = 1;
 };
 
-class Solid3Sequence : public ::testing::TestWithParam<Case> {
+class Solid3Sequence : public WindowSequenceTest<Case> {
 protected:
-    static void SetUpTestSuite() { app_ = new QApplication(argc, argv); }
-    static void TearDownTestSuite() {
-        delete app_;
-        app_ = nullptr;
-    }
-
     Solid3Sequence() {
         g.CalibratedCount = GetParam().calibratedCount;
         g.ScreenScale = GetParam().screenScale;
@@ -38,7 +28,6 @@ protected:
         g.DiameterRatio = 1.5f;  // left by the scene shown before; the solid's load keeps it
     }
 
-    static inline QApplication* app_ = nullptr;
     RuntimeFolder runtime;
     Gravetat g;
     FakeClock clock;
