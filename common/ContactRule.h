@@ -100,19 +100,22 @@ inline void exchangeVelocity(float* vel, int i, int k) {
     vel[k] = t;
 }
 
+// The contact of ball k with ball i, if they touch; returns whether it happened (k then moved).
+inline bool contactWith(const BallArrays& b, int i, int k, float diameter) {
+    const float r = distanceRatio(b, i, k, diameter);
+    if (!(r > 0.0f && r <= 1.0f)) return false;
+    // Axis by axis, each exchange followed by the move along that axis.
+    exchangeVelocity(b.velX, i, k);
+    b.posX[k] = single(b.posX[i] - (double(b.posX[i]) - b.posX[k]) / r);
+    exchangeVelocity(b.velY, i, k);
+    b.posY[k] = single(b.posY[i] - (double(b.posY[i]) - b.posY[k]) / r);
+    exchangeVelocity(b.velZ, i, k);
+    b.posZ[k] = single(b.posZ[i] - (double(b.posZ[i]) - b.posZ[k]) / r);
+    return true;
+}
+
 inline void pairContacts(const BallArrays& b, int k, int count, float diameter) {
-    forEachNear(b, k, k + 1, count, touchingLimit(diameter), [&](int i) {
-        const float r = distanceRatio(b, i, k, diameter);
-        if (!(r > 0.0f && r <= 1.0f)) return false;
-        // Axis by axis, each exchange followed by the move along that axis.
-        exchangeVelocity(b.velX, i, k);
-        b.posX[k] = single(b.posX[i] - (double(b.posX[i]) - b.posX[k]) / r);
-        exchangeVelocity(b.velY, i, k);
-        b.posY[k] = single(b.posY[i] - (double(b.posY[i]) - b.posY[k]) / r);
-        exchangeVelocity(b.velZ, i, k);
-        b.posZ[k] = single(b.posZ[i] - (double(b.posZ[i]) - b.posZ[k]) / r);
-        return true;
-    });
+    forEachNear(b, k, k + 1, count, touchingLimit(diameter), [&](int i) { return contactWith(b, i, k, diameter); });
 }
 
 }  // namespace kin

@@ -1,6 +1,10 @@
 // The liquid's tick with 343 particles, the painting of one frame at 1920 x 1080, both together,
-// and a bare loop of the tick's distance computations (about 176 000) to compare the tick with.
+// and bare loops of the tick's distance computations (about 176 000) to compare the tick with.
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
 
 #include <QImage>
 #include <QPainter>
@@ -82,5 +86,69 @@ void BM_BareDistances343(benchmark::State& state) {
     state.counters["distances"] = n * (n - 1) / 2.0 + n * (n - 1.0);
 }
 BENCHMARK(BM_BareDistances343)->Unit(benchmark::kMicrosecond);
+
+// How many balls of [from, to) lie within √limit of ball k: the float test of every ball, sixteen
+// at a time, which the compiler turns into vector instructions; no square root, no division.
+int nearCount(const kin::Gravetat& g, int k, int from, int to, float limit) {
+    const float *x = g.PosX.data(), *y = g.PosY.data(), *z = g.PosZ.data();
+    const float kx = x[k], ky = y[k], kz = z[k];
+    int near = 0;
+    int i = from;
+    for (; i + 16 <= to; i += 16) {
+        for (int t = 0; t < 16; ++t) {
+            const float dx = x[i + t] - kx, dy = y[i + t] - ky, dz = z[i + t] - kz;
+            near += dx * dx + dy * dy + dz * dz <= limit ? 1 : 0;
+        }
+    }
+    for (; i < to; ++i) {
+        const float dx = x[i] - kx, dy = y[i] - ky, dz = z[i] - kz;
+        near += dx * dx + dy * dy + dz * dz <= limit ? 1 : 0;
+    }
+    return near;
+}
+
+// The tick's 175 959 distance tests as a bare vectorised loop: the limit of what the tick's scans
+// can cost.
+int bareLoop(const kin::Gravetat& g) {
+    const int n = g.ParticleCount;
+    const float limit = g.Diameter * g.Diameter;
+    int near = 0;
+    for (int k = 0; k < n; ++k)
+        near += nearCount(g, k, k + 1, n, limit) + nearCount(g, k, 0, k, limit) + nearCount(g, k, k + 1, n, limit);
+    return near;
+}
+
+void BM_BareVectorLoop343(benchmark::State& state) {
+    Liquid343 l;
+    for (auto _ : state) benchmark::DoNotOptimize(bareLoop(l.g));
+    const int n = l.g.ParticleCount;
+    state.counters["distances"] = n * (n - 1) / 2.0 + n * (n - 1.0);
+}
+BENCHMARK(BM_BareVectorLoop343)->Unit(benchmark::kMicrosecond);
+
+// The tick and the bare loop timed in turn in the same run, so that a busy machine slows both:
+// the counter `ratio` is the tick's time over the loop's, the median of 101 pairs per iteration.
+void BM_LiquidStepOverBareLoop(benchmark::State& state) {
+    Liquid343 l;
+    kin::Gravetat frozen = l.g;  // the bare loop measures a copy that does not move
+    std::vector<double> ratios;
+    for (auto _ : state) {
+        ratios.clear();
+        for (int pair = 0; pair < 101; ++pair) {
+            const auto t0 = std::chrono::steady_clock::now();
+            l.scene.step();
+            benchmark::ClobberMemory();
+            const auto t1 = std::chrono::steady_clock::now();
+            frozen = l.g;
+            const auto t2 = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(bareLoop(frozen));
+            const auto t3 = std::chrono::steady_clock::now();
+            ratios.push_back(std::chrono::duration<double>(t1 - t0) / std::chrono::duration<double>(t3 - t2));
+        }
+        std::nth_element(ratios.begin(), ratios.begin() + 50, ratios.end());
+    }
+    state.counters["ratio"] = ratios[50];
+}
+BENCHMARK(BM_LiquidStepOverBareLoop)->Unit(benchmark::kMillisecond);
 
 }  // namespace

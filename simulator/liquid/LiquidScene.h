@@ -79,8 +79,8 @@ private:
     void placeParticle(int k, int e, int c);
     void drawDirectionAndSpeed(int k);
     void project(int k);
+    void project(int k, double cosAngle, double sinAngle);  // the angle's cosine and sine given
     void drawCircle(int k);
-    void removeOverlaps(int k);
     void hideParticles();
 
     Gravetat& g_;

@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <QPolygonF>
 
-#include "CircleSprites.h"
 #include "ScreenScale.h"
 
 namespace kin {
@@ -31,6 +30,11 @@ void CajaWidget::syncGeometry() {
 }
 
 void CajaWidget::paintModel(QPainter& p, const CajaModel& m, double t) {
+    CircleSprites sprites;
+    paintModel(p, m, t, sprites);
+}
+
+void CajaWidget::paintModel(QPainter& p, const CajaModel& m, double t, CircleSprites& sprites) {
     p.setRenderHint(QPainter::Antialiasing, true);
     const double s = 1.0 / t;
     p.setPen(Qt::NoPen);
@@ -41,8 +45,6 @@ void CajaWidget::paintModel(QPainter& p, const CajaModel& m, double t) {
         p.setBrush(qc(region.colour));
         p.drawPolygon(poly);
     }
-    // Hundreds of small circles per frame: drawn once, then copied (painting runs on one thread).
-    static CircleSprites sprites;
     p.setBrush(Qt::NoBrush);
     for (const auto& line : m.lines()) {
         QPen pen(qc(line.colour), line.widthPixels);
@@ -71,7 +73,7 @@ void CajaWidget::paintModel(QPainter& p, const CajaModel& m, double t) {
 void CajaWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), qc(model_.background));
-    paintModel(p, model_, twipsPerPixel());
+    paintModel(p, model_, twipsPerPixel(), sprites_);
 }
 
 void CajaWidget::mousePressEvent(QMouseEvent* e) {

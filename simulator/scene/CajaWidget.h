@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "CajaModel.h"
+#include "CircleSprites.h"
 
 namespace kin {
 
@@ -20,7 +21,10 @@ public:
 
     std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, float xTwips, float yTwips)> onMouseDown;
 
-    // Paints the model at the widget's scale into any device (also used by the benchmarks).
+    // Paints the model at the widget's scale into any device, copying the circles from `sprites`
+    // (kept by the caller from frame to frame).
+    static void paintModel(QPainter& p, const CajaModel& model, double twipsPerPixel, CircleSprites& sprites);
+    // The same for a single picture: its ready-drawn circles last only for this call.
     static void paintModel(QPainter& p, const CajaModel& model, double twipsPerPixel);
 
 protected:
@@ -29,6 +33,7 @@ protected:
 
 private:
     CajaModel& model_;
+    CircleSprites sprites_;  // painting runs on one thread
 };
 
 }  // namespace kin

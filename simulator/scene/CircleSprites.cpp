@@ -1,5 +1,6 @@
 #include "CircleSprites.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QPainter>
@@ -9,6 +10,11 @@ namespace kin {
 namespace {
 QColor qc(Rgb c) { return QColor(c.r, c.g, c.b); }
 std::uint32_t rgbKey(Rgb c) { return (std::uint32_t(c.r) << 16) | (std::uint32_t(c.g) << 8) | c.b; }
+// x * a / 255, rounded as the raster engine rounds its blends.
+std::uint32_t byteMul(std::uint32_t x, std::uint32_t a) {
+    const std::uint32_t t = x * a;
+    return (t + (t >> 8) + 0x80) >> 8;
+}
 }  // namespace
 
 void drawCircleShape(QPainter& p, const CircleShape& c, double left, double top, double width, double height) {
@@ -18,57 +24,87 @@ void drawCircleShape(QPainter& p, const CircleShape& c, double left, double top,
     p.drawEllipse(QRectF(left + 0.5, top + 0.5, width - 1.0, height - 1.0));
 }
 
-std::size_t CircleSprites::KeyHash::operator()(const Key& k) const {
-    std::size_t h = k.fill;
-    for (std::uint32_t v : {k.outline, std::uint32_t(k.width), std::uint32_t(k.height), std::uint32_t(k.offsetX),
-                            std::uint32_t(k.offsetY), std::uint32_t(k.dprQuarters)})
-        h = h * 1000003u ^ v;
-    return h;
-}
-
 void CircleSprites::draw(QPainter& p, const CircleShape& c, double left, double top, double width, double height) {
     const QTransform t = p.worldTransform();
     const double dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
     const bool small = width > 0 && height > 0 && width * dpr <= kLargest && height * dpr <= kLargest;
-    if (t.type() > QTransform::TxTranslate || !small) {
+    const long size = small ? std::lround(width * dpr * kSteps) : 0;
+    if (t.type() > QTransform::TxTranslate || !small || size != std::lround(height * dpr * kSteps)) {
         drawCircleShape(p, c, left, top, width, height);
         return;
     }
     // Device pixels in eighths: the whole pixels place the copy, the eighths choose the sprite.
     const double qx = std::round((left + t.dx()) * dpr * kSteps), qy = std::round((top + t.dy()) * dpr * kSteps);
     const double ix = std::floor(qx / kSteps), iy = std::floor(qy / kSteps);
-    const Key key{rgbKey(c.fill),
-                  rgbKey(c.outline),
-                  static_cast<std::int32_t>(std::lround(width * dpr * kSteps)),
-                  static_cast<std::int32_t>(std::lround(height * dpr * kSteps)),
-                  static_cast<std::int32_t>(qx - ix * kSteps),
-                  static_cast<std::int32_t>(qy - iy * kSteps),
-                  static_cast<std::int32_t>(std::lround(dpr * 4))};
-    const QImage& s = sprite(c, key, dpr);
+    const bool mask = c.fill == c.outline;
+    const Ink ink{mask ? 0 : rgbKey(c.fill), mask ? 0 : rgbKey(c.outline),
+                  static_cast<std::int32_t>(std::lround(dpr * 4)), mask};
+    const QImage& s = sprite(palette(ink), c, static_cast<int>(size), static_cast<int>(qx - ix * kSteps),
+                             static_cast<int>(qy - iy * kSteps), dpr);
     p.resetTransform();
-    p.drawImage(QPointF(ix / dpr, iy / dpr), s);
+    if (mask)
+        p.drawImage(QPointF(ix / dpr, iy / dpr), tinted(s, c.fill), QRectF(0, 0, s.width(), s.height()));
+    else
+        p.drawImage(QPointF(ix / dpr, iy / dpr), s);
     p.setWorldTransform(t);
 }
 
-const QImage& CircleSprites::sprite(const CircleShape& c, const Key& key, double dpr) {
-    auto it = sprites_.find(key);
-    if (it != sprites_.end()) return it->second;
-    if (bytes_ >= kMaxBytes) {
-        sprites_.clear();
-        bytes_ = 0;
+CircleSprites::Palette& CircleSprites::palette(const Ink& ink) {
+    if (last_ < palettes_.size() && palettes_[last_].ink == ink) return palettes_[last_];
+    for (last_ = 0; last_ < palettes_.size(); ++last_)
+        if (palettes_[last_].ink == ink) return palettes_[last_];
+    palettes_.push_back({ink, {}});
+    palettes_.back().rows.resize(kSizes);
+    return palettes_.back();
+}
+
+const QImage& CircleSprites::sprite(Palette& palette, const CircleShape& c, int size, int offsetX, int offsetY,
+                                    double dpr) {
+    std::unique_ptr<Row>& row = palette.rows[static_cast<std::size_t>(size)];
+    if (row) {
+        const QImage& s = (*row)[static_cast<std::size_t>(offsetY * kSteps + offsetX)];
+        if (!s.isNull()) return s;
     }
-    const int sw = (key.offsetX + key.width) / kSteps + 2, sh = (key.offsetY + key.height) / kSteps + 2;
-    QImage img(sw, sh, QImage::Format_ARGB32_Premultiplied);
+    if (bytes_ >= kMaxBytes) clear();
+    if (!row) row = std::make_unique<Row>();
+    QImage img((offsetX + size) / kSteps + 2, (offsetY + size) / kSteps + 2, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     img.setDevicePixelRatio(dpr);
     {
         QPainter sp(&img);
         sp.setRenderHint(QPainter::Antialiasing, true);
         const double q = 1.0 / (kSteps * dpr);
-        drawCircleShape(sp, c, key.offsetX * q, key.offsetY * q, key.width * q, key.height * q);
+        CircleShape shape = c;
+        if (palette.ink.mask) shape.fill = shape.outline = Rgb{255, 255, 255};  // white: colour = coverage
+        drawCircleShape(sp, shape, offsetX * q, offsetY * q, size * q, size * q);
     }
+    if (palette.ink.mask) img = img.convertToFormat(QImage::Format_Alpha8);
     bytes_ += static_cast<std::size_t>(img.sizeInBytes());
-    return sprites_.emplace(key, std::move(img)).first->second;
+    QImage& s = (*row)[static_cast<std::size_t>(offsetY * kSteps + offsetX)];
+    s = std::move(img);
+    return s;
+}
+
+const QImage& CircleSprites::tinted(const QImage& mask, Rgb colour) {
+    if (tint_.width() < mask.width() || tint_.height() < mask.height())
+        tint_ = QImage(std::max(tint_.width(), mask.width()), std::max(tint_.height(), mask.height()),
+                       QImage::Format_ARGB32_Premultiplied);
+    tint_.setDevicePixelRatio(mask.devicePixelRatio());
+    for (int y = 0; y < mask.height(); ++y) {
+        const uchar* m = mask.constScanLine(y);
+        auto* out = reinterpret_cast<QRgb*>(tint_.scanLine(y));
+        for (int x = 0; x < mask.width(); ++x) {
+            const std::uint32_t a = m[x];
+            out[x] = (a << 24) | (byteMul(colour.r, a) << 16) | (byteMul(colour.g, a) << 8) | byteMul(colour.b, a);
+        }
+    }
+    return tint_;
+}
+
+void CircleSprites::clear() {
+    for (Palette& p : palettes_)
+        for (auto& row : p.rows) row.reset();
+    bytes_ = 0;
 }
 
 }  // namespace kin

@@ -2,8 +2,15 @@
 // Ready-drawn circle shapes for painting many small antialiased circles fast: each circle is drawn
 // once per fill, outline, size and sub-pixel offset (all in device pixels, sizes and offsets to an
 // eighth of a pixel) and then copied into place, which costs a small fraction of drawing it again.
+// The copies sit in a table indexed directly by colour pair, size and offset: a frame's look-ups
+// touch only the few rows in use. A circle whose fill and outline are one colour is kept once for
+// all colours, as its coverage, and tinted when copied: the launcher's balls each have their own
+// colour and a size that changes with depth, which would otherwise fill the table with circles
+// used once.
+#include <array>
 #include <cstdint>
-#include <unordered_map>
+#include <memory>
+#include <vector>
 
 #include <QImage>
 
@@ -19,24 +26,39 @@ public:
     // Falls back to drawing it directly when the painter rotates or scales, or the circle is large.
     void draw(QPainter& p, const CircleShape& c, double left, double top, double width, double height);
 
+    // Memory held by the ready-drawn circles.
+    std::size_t bytes() const { return bytes_; }
+
 private:
-    static constexpr int kSteps = 8;                          // eighths of a pixel
-    static constexpr double kLargest = 96;                    // device pixels; larger ones are drawn
-    static constexpr std::size_t kMaxBytes = 32 * 1024 * 1024;  // then the cache starts again
+    static constexpr int kSteps = 8;                            // eighths of a pixel
+    static constexpr int kOffsets = kSteps * kSteps;            // sub-pixel offsets (x, y)
+    static constexpr int kLargest = 96;                         // device pixels; larger ones are drawn
+    static constexpr int kSizes = kLargest * kSteps + 1;        // sizes in eighths, 0..768
+    static constexpr std::size_t kMaxBytes = 32 * 1024 * 1024;  // then the table starts again
 
-    struct Key {
+    // What a circle's copies depend on besides size and offset. A one-coloured circle has no
+    // colours here: its copies are coverage masks.
+    struct Ink {
         std::uint32_t fill, outline;
-        std::int32_t width, height;  // eighths of device pixels
-        std::int32_t offsetX, offsetY;
         std::int32_t dprQuarters;
-        bool operator==(const Key&) const = default;
+        bool mask;
+        bool operator==(const Ink&) const = default;
     };
-    struct KeyHash {
-        std::size_t operator()(const Key& k) const;
+    using Row = std::array<QImage, kOffsets>;  // one size at every sub-pixel offset
+    struct Palette {
+        Ink ink;
+        std::vector<std::unique_ptr<Row>> rows;  // by size in eighths
     };
-    const QImage& sprite(const CircleShape& c, const Key& key, double dpr);
 
-    std::unordered_map<Key, QImage, KeyHash> sprites_;
+    Palette& palette(const Ink& ink);
+    const QImage& sprite(Palette& palette, const CircleShape& c, int size, int offsetX, int offsetY, double dpr);
+    // The mask in the circle's colour, in a scratch image reused from copy to copy.
+    const QImage& tinted(const QImage& mask, Rgb colour);
+    void clear();
+
+    std::vector<Palette> palettes_;  // a scene uses one to a few
+    std::size_t last_ = 0;           // the palette of the previous circle, tried first
+    QImage tint_;
     std::size_t bytes_ = 0;
 };
 

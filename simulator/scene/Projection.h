@@ -12,16 +12,24 @@ struct Projected {
     float screenY;
 };
 
-// originX / originY: where a particle at depth 0 with position (0, 0) is drawn.
-inline Projected obliqueProject(float posX, float posY, float posZ, double depthSpan, float diameter,
-                                float depthLength, float depthAngle, double originX, double originY,
-                                double shrink = 0.2) {
+// originX / originY: where a particle at depth 0 with position (0, 0) is drawn. cosAngle and
+// sinAngle are those of depthAngle, for a caller that projects many particles with one angle.
+inline Projected obliqueProjectAlong(float posX, float posY, float posZ, double depthSpan, float diameter,
+                                float depthLength, double cosAngle, double sinAngle, double originX,
+                                double originY, double shrink = 0.2) {
     const double q = posZ / depthSpan;
     Projected p;
     p.drawSize = static_cast<float>(diameter * std::fabs(1 - shrink * q));
-    p.screenX = static_cast<float>(originX + posX + q * depthLength * std::cos(double(depthAngle)));
-    p.screenY = static_cast<float>(originY + posY - q * depthLength * std::sin(double(depthAngle)));
+    p.screenX = static_cast<float>(originX + posX + q * depthLength * cosAngle);
+    p.screenY = static_cast<float>(originY + posY - q * depthLength * sinAngle);
     return p;
+}
+
+inline Projected obliqueProject(float posX, float posY, float posZ, double depthSpan, float diameter,
+                                float depthLength, float depthAngle, double originX, double originY,
+                                double shrink = 0.2) {
+    return obliqueProjectAlong(posX, posY, posZ, depthSpan, diameter, depthLength, std::cos(double(depthAngle)),
+                          std::sin(double(depthAngle)), originX, originY, shrink);
 }
 
 }  // namespace kin
