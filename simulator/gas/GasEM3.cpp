@@ -11,6 +11,7 @@
 #include <QTextEdit>
 
 #include "CommonMenus.h"
+#include "TwipsPlacement.h"
 
 namespace kin {
 
@@ -191,7 +192,7 @@ void GasEM3::placeControls() {
     surface()->setFont(windowFont);
     for (int i = 0; i < kGasCtlCount; ++i) {
         const GasControl& c = scene_.ui.controls[i];
-        placeTwips(widgets_[i], c.left, c.top, c.width, c.height);
+        placeTwips(widgets_[i], {c.left, c.top, c.width, c.height});
         if (c.fontSize > 0) widgets_[i]->setFont(controlFont(c.fontSize));
     }
 }

@@ -9,6 +9,7 @@
 #include <QScrollBar>
 
 #include "CommonMenus.h"
+#include "TwipsPlacement.h"
 
 namespace kin {
 
@@ -159,7 +160,7 @@ void Liquid3::layOut() {
             f.setPointSizeF(row.points * s);
             row.w->setFont(f);
         }
-        placeTwips(row.w, row.left * s, row.top * s, row.width * s, row.height * s);
+        placeTwips(row.w, {row.left * s, row.top * s, row.width * s, row.height * s});
     }
     // The title sizes itself to its caption.
     lblLiquid_->resize(std::max(lblLiquid_->width(), lblLiquid_->sizeHint().width()),

@@ -1,11 +1,9 @@
 #include "SceneWindow.h"
 
-#include <cmath>
-
 #include <QCloseEvent>
 
 #include "CalibrationFile.h"
-#include "ScreenScale.h"
+#include "TwipsPlacement.h"
 #include "WindowPlacement.h"
 
 namespace kin {
@@ -33,13 +31,7 @@ SceneWindow::SceneWindow(SceneKind kind, SceneEnvironment& env, CajaModel& cajaM
 
 SceneWindow::~SceneWindow() = default;
 
-double SceneWindow::twipsPerPixel() const { return kin::twipsPerPixel(logicalDpiX()); }
-
-void SceneWindow::placeTwips(QWidget* w, double left, double top, double width, double height) const {
-    const double t = twipsPerPixel();
-    w->setGeometry(static_cast<int>(std::lround(left / t)), static_cast<int>(std::lround(top / t)),
-                   static_cast<int>(std::lround(width / t)), static_cast<int>(std::lround(height / t)));
-}
+double SceneWindow::twipsPerPixel() const { return twipsPerPixelOf(this); }
 
 bool SceneWindow::load() {
     if (env_.guard && !env_.guard(*this)) return false;

@@ -32,8 +32,6 @@ public:
     QTimer* tmrRellotge() const { return tmrRellotge_; }
     QTimer* tmrPropietats() const { return tmrPropietats_; }
     double twipsPerPixel() const;
-    // Places a child of the window's surface at a position and size in twips.
-    void placeTwips(QWidget* w, double left, double top, double width, double height) const;
 
     // The scene's data table as the document commands read it (only the gas scene has one).
     virtual std::string tableText() const { return {}; }

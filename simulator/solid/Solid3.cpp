@@ -7,6 +7,7 @@
 #include <QScrollBar>
 
 #include "CommonMenus.h"
+#include "TwipsPlacement.h"
 
 namespace kin {
 
@@ -144,7 +145,7 @@ void Solid3::buildMenus() {
 }
 
 void Solid3::place(QWidget* w, const ControlBox& box) {
-    placeTwips(w, box.left, box.top, box.width, box.height);
+    placeTwips(w, {box.left, box.top, box.width, box.height});
     if (box.fontSize > 0) {
         QFont f = w->font();
         f.setPointSizeF(box.fontSize);

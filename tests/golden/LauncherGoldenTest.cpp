@@ -8,7 +8,7 @@
 #include "BackgroundAnimation.h"
 #include "Calibration.h"
 #include "Recording.h"
-#include "StateDigest.h"
+#include "PictureDigest.h"
 
 namespace kin::golden {
 namespace {
