@@ -115,7 +115,7 @@ protected:
         return w;
     }
     const CajaModel& cajaOf(SceneKind kind) const {
-        return kind == SceneKind::Solid ? solid.caja() : kind == SceneKind::Liquid ? liquid.caja : gas.caja;
+        return kind == SceneKind::Solid ? solid.caja : kind == SceneKind::Liquid ? liquid.caja : gas.caja;
     }
 
     std::string stateDigest(const SceneWindow& w) const {
