@@ -9,10 +9,17 @@
 #include <QImage>
 #include <QPainter>
 
-#include "CajaWidget.h"
+#include "CajaPainter.h"
 #include "GasScene.h"
 
 namespace {
+
+// The program's one painter: its circle sprites serve every frame it paints.
+kin::CajaPainter& painter() {
+    static kin::CajaPainter p;
+    return p;
+}
+
 std::atomic<long> allocations{0};
 }  // namespace
 
@@ -32,7 +39,7 @@ struct GasAt343 {
         g.CalibratedCount = 343;
         g.SideCount = 7;
         g.ScreenScale = 1;
-        scene.GasLoad();
+        scene.load();
     }
     kin::Gravetat g;
     kin::FakeClock clock;  // never advanced: no measuring period closes
@@ -44,7 +51,7 @@ void BM_GasStep343(benchmark::State& state) {
     GasAt343 gas;
     const long before = allocations;
     for (auto _ : state) {
-        gas.scene.GasStep();
+        gas.scene.step();
         benchmark::DoNotOptimize(gas.g.PosX.data());
         benchmark::ClobberMemory();
     }
@@ -58,7 +65,7 @@ void paintFrame(QImage& image, const kin::CajaModel& caja) {
     QPainter p(&image);
     p.fillRect(QRectF(caja.left / 15, caja.top / 15, caja.width / 15, caja.height / 15), QColor(192, 255, 255));
     p.translate(caja.left / 15, caja.top / 15);
-    kin::CajaWidget::paintModel(p, caja, 15);
+    painter().paint(p, caja, 15);
 }
 
 void BM_GasPaintFrame343(benchmark::State& state) {
@@ -74,7 +81,7 @@ void BM_GasStepAndPaint343(benchmark::State& state) {
     QImage image(1920, 1080, QImage::Format_RGB32);
     image.fill(QColor(192, 255, 255));
     for (auto _ : state) {
-        gas.scene.GasStep();
+        gas.scene.step();
         paintFrame(image, gas.scene.caja);
     }
 }

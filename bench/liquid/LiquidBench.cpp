@@ -9,11 +9,17 @@
 #include <QImage>
 #include <QPainter>
 
-#include "CajaWidget.h"
+#include "CajaPainter.h"
 #include "ContactRule.h"
 #include "LiquidScene.h"
 
 namespace {
+
+// The program's one painter: its circle sprites serve every frame it paints.
+kin::CajaPainter& painter() {
+    static kin::CajaPainter p;
+    return p;
+}
 
 struct Liquid343 {
     Liquid343() {
@@ -21,7 +27,7 @@ struct Liquid343 {
         g.SideCount = 7;
         g.ScreenScale = 1;
         scene.load();
-        scene.temperatureChanged(10);
+        scene.changeTemperature(10);
         // Away from the regular lattice of the set-up: a liquid that has been moving for a while.
         for (int i = 0; i < 200; ++i) scene.step();
     }
@@ -35,7 +41,7 @@ void paintFrame(QImage& img, const kin::CajaModel& caja) {
     QPainter p(&img);
     p.translate(caja.left / 15.0, caja.top / 15.0);
     p.fillRect(QRectF(0, 0, caja.width / 15.0, caja.height / 15.0), QColor(192, 255, 192));
-    kin::CajaWidget::paintModel(p, caja, 15);
+    painter().paint(p, caja, 15);
 }
 
 void BM_LiquidStep343(benchmark::State& state) {

@@ -5,27 +5,16 @@
 
 #include "ContactRule.h"
 #include "LiquidScene.h"
-#include "LiquidTexts.h"
 #include "NearBalls.h"
 #include "NumberText.h"
+#include "ParticleCircles.h"
 #include "Projection.h"
 #include "Rounding.h"
+#include "WallRule.h"
 
 namespace kin {
 
 namespace {
-
-// Reflection decided by the position alone, then the move.
-inline void reflectAndMove(float& pos, float& vel, float lower, float upper) {
-    if (pos <= lower) vel = -vel;
-    if (pos >= upper) vel = -vel;
-    pos = single(double(pos) + vel);
-}
-
-inline void clampInto(float& pos, float lower, float upper) {
-    if (pos < lower) pos = lower;
-    if (pos > upper) pos = upper;
-}
 
 // How far ball k may move between its contacts and its overlap removal with one list of near
 // balls: its move, at most the fastest displacement of the tick (an exchange hands over a whole
@@ -53,26 +42,6 @@ LiquidBounds LiquidScene::bounds() const {
             LiquidBottom,
             0.0f,
             single(double(g.BoxDepth) + 0 - g.Diameter)};
-}
-
-void LiquidScene::project(int k) {
-    project(k, std::cos(double(g_.DepthAngle)), std::sin(double(g_.DepthAngle)));
-}
-
-void LiquidScene::project(int k, double cosAngle, double sinAngle) {
-    Gravetat& g = g_;
-    const Projected p = obliqueProjectAlong(g.PosX[k], g.PosY[k], g.PosZ[k], double(g.BoxDepth) - g.Diameter,
-                                            g.Diameter, g.DepthLength, cosAngle, sinAngle, 0, g.DepthOffsetY);
-    g.DrawSize[k] = p.drawSize;
-    g.ScreenX[k] = p.screenX;
-    g.ScreenY[k] = p.screenY;
-}
-
-void LiquidScene::drawCircle(int k) {
-    CircleShape& c = caja.circle(k);
-    c.width = c.height = g_.DrawSize[k];
-    c.left = g_.ScreenX[k];
-    c.top = g_.ScreenY[k];
 }
 
 void LiquidScene::step() {
@@ -103,10 +72,10 @@ void LiquidScene::step() {
         clampInto(g.PosX[k], lim.minX, lim.maxX);
         clampInto(g.PosY[k], lim.minY, lim.maxY);
         clampInto(g.PosZ[k], lim.minZ, lim.maxZ);
-        project(k, cosAngle, sinAngle);
-        drawCircle(k);
+        projectParticle(g, k, kBackShrink, cosAngle, sinAngle);
+        drawParticleCircle(g, caja, k);
     }
-    countText = std::string(liquid_text::kCountPrefix) + numberText(g.ParticleCount);
+    ui.countText = std::string(scene_text::kCountPrefix) + numberText(g.ParticleCount);
 }
 
 }  // namespace kin

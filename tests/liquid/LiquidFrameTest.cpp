@@ -5,11 +5,17 @@
 
 #include <cstdlib>
 
-#include "CajaWidget.h"
+#include "CajaPainter.h"
 #include "CircleSprites.h"
 #include "LiquidFixture.h"
 
 namespace {
+
+// The program's one painter: its circle sprites serve every frame it paints.
+kin::CajaPainter& painter() {
+    static kin::CajaPainter p;
+    return p;
+}
 
 QImage paintDirect(const kin::CajaModel& m, double t, QSize size, QPointF origin) {
     QImage img(size, QImage::Format_ARGB32_Premultiplied);
@@ -32,16 +38,16 @@ QImage paintModelCirclesOnly(kin::CajaModel m, double t, QSize size, QPointF ori
     img.fill(QColor(192, 255, 192));
     QPainter p(&img);
     p.translate(origin);
-    kin::CajaWidget::paintModel(p, m, t);
+    painter().paint(p, m, t);
     return img;
 }
 
 TEST(LiquidFrame, ReadyDrawnCirclesMatchCirclesDrawnOneByOne) {
     for (const auto preset : {kin::DiameterPreset::Default, kin::DiameterPreset::Quadruple}) {
         kin::test::LoadedLiquid l(343);
-        l.scene.diameterPreset(preset);
-        l.scene.markingToggled();
-        l.scene.surfaceClicked(l.g.ScreenX[5] + 3, l.g.ScreenY[5] + l.g.DrawSize[5] / 2);
+        l.scene.chooseDiameter(preset);
+        l.scene.toggleMarking();
+        l.scene.clickSurface(l.g.ScreenX[5] + 3, l.g.ScreenY[5] + l.g.DrawSize[5] / 2);
         for (int i = 0; i < 50; ++i) l.scene.step();
         // Fractional and negative origins: the circles' left edges fall between pixels and off the image.
         for (const QPointF origin : {QPointF(24, 51.2), QPointF(-250.3, -300.7)}) {

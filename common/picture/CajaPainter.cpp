@@ -1,12 +1,7 @@
-#include "CajaWidget.h"
+#include "CajaPainter.h"
 
-#include <cmath>
-
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPolygonF>
-
-#include "ScreenScale.h"
 
 namespace kin {
 
@@ -14,27 +9,7 @@ namespace {
 QColor qc(Rgb c) { return QColor(c.r, c.g, c.b); }
 }  // namespace
 
-CajaWidget::CajaWidget(CajaModel& model, QWidget* parent) : QWidget(parent), model_(model) {
-    setObjectName(QStringLiteral("Caja"));
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    syncGeometry();
-}
-
-double CajaWidget::twipsPerPixel() const { return kin::twipsPerPixel(logicalDpiX()); }
-
-void CajaWidget::syncGeometry() {
-    const double t = twipsPerPixel();
-    setGeometry(static_cast<int>(std::lround(model_.left / t)), static_cast<int>(std::lround(model_.top / t)),
-                static_cast<int>(std::lround(model_.width / t)), static_cast<int>(std::lround(model_.height / t)));
-    setVisible(model_.visible);
-}
-
-void CajaWidget::paintModel(QPainter& p, const CajaModel& m, double t) {
-    CircleSprites sprites;
-    paintModel(p, m, t, sprites);
-}
-
-void CajaWidget::paintModel(QPainter& p, const CajaModel& m, double t, CircleSprites& sprites) {
+void CajaPainter::paint(QPainter& p, const CajaModel& m, double t) {
     p.setRenderHint(QPainter::Antialiasing, true);
     const double s = 1.0 / t;
     p.setPen(Qt::NoPen);
@@ -56,7 +31,7 @@ void CajaWidget::paintModel(QPainter& p, const CajaModel& m, double t, CircleSpr
         if (id < CajaModel::kCircles) {
             const CircleShape& c = m.circle(id);
             if (!c.visible) continue;
-            sprites.draw(p, c, c.left * s, c.top * s, c.width * s, c.height * s);
+            sprites_.draw(p, c, c.left * s, c.top * s, c.width * s, c.height * s);
         } else {
             const int n = id - CajaModel::kCircles;
             if (n >= m.rectCount()) continue;
@@ -68,19 +43,6 @@ void CajaWidget::paintModel(QPainter& p, const CajaModel& m, double t, CircleSpr
             p.drawRect(QRectF(r.left * s + bw / 2, r.top * s + bw / 2, r.width * s - bw, r.height * s - bw));
         }
     }
-}
-
-void CajaWidget::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.fillRect(rect(), qc(model_.background));
-    paintModel(p, model_, twipsPerPixel(), sprites_);
-}
-
-void CajaWidget::mousePressEvent(QMouseEvent* e) {
-    if (!onMouseDown) return;
-    const double t = twipsPerPixel();
-    const QPointF pos = e->position();
-    onMouseDown(e->button(), e->modifiers(), static_cast<float>(pos.x() * t), static_cast<float>(pos.y() * t));
 }
 
 }  // namespace kin

@@ -1,0 +1,33 @@
+#pragma once
+// The drawing surface `Caja`: paints a CajaModel with its own CajaPainter and reports mouse-down
+// positions in twips. Twips become pixels through the screen's logical DPI, so the picture keeps
+// its size on high-DPI screens.
+#include <functional>
+
+#include <QWidget>
+
+#include "CajaModel.h"
+#include "CajaPainter.h"
+
+namespace kin {
+
+class CajaWidget : public QWidget {
+public:
+    CajaWidget(CajaModel& model, QWidget* parent);
+
+    // Moves and sizes the widget from the model's left, top, width and height; call after a change.
+    void syncGeometry();
+    double twipsPerPixel() const;
+
+    std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, float xTwips, float yTwips)> onMouseDown;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+
+private:
+    CajaModel& model_;
+    CajaPainter painter_;  // with the circle sprites of this surface
+};
+
+}  // namespace kin
