@@ -11,6 +11,7 @@
 
 #include "CajaPainter.h"
 #include "GasScene.h"
+#include "ShownSurface.h"
 
 namespace {
 
@@ -86,5 +87,17 @@ void BM_GasStepAndPaint343(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_GasStepAndPaint343)->Unit(benchmark::kMicrosecond);
+
+// The whole frame of a tick: the step, then the surface repainted through the widget's paint path.
+void BM_GasTickWithRepaint343(benchmark::State& state) {
+    GasAt343 gas;
+    kin::bench::ShownSurface shown(gas.scene.caja);
+    if (!shown.exposed()) state.SkipWithError("the window was never exposed");
+    for (auto _ : state) {
+        gas.scene.step();
+        shown.repaint();
+    }
+}
+BENCHMARK(BM_GasTickWithRepaint343)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

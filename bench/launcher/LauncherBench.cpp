@@ -3,15 +3,14 @@
 // of the drawing surface). Also the title window's animation step with its 100 balls.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
-#include <QWindow>
 
 #include "BackgroundAnimation.h"
 #include "CajaPainter.h"
 #include "CajaWidget.h"
 #include "Calibration.h"
+#include "ShownSurface.h"
 
 namespace {
 
@@ -59,16 +58,11 @@ BENCHMARK(BM_CalibrationFramePaint400)->Unit(benchmark::kMicrosecond);
 
 void BM_CalibrationTickWithRepaint400(benchmark::State& state) {
     FullCalibration c;
-    QWidget window;
-    kin::CajaWidget caja(c.caja, &window);
-    window.resize(1920, 1080);
-    window.show();
-    // Painting starts once the platform has exposed the window.
-    for (int n = 0; n < 100 && !window.windowHandle()->isExposed(); ++n) QApplication::processEvents(QEventLoop::AllEvents, 10);
-    if (!window.windowHandle()->isExposed()) state.SkipWithError("the window was never exposed");
+    kin::bench::ShownSurface shown(c.caja);
+    if (!shown.exposed()) state.SkipWithError("the window was never exposed");
     for (auto _ : state) {
         c.core.motionStep();
-        caja.repaint();
+        shown.repaint();
     }
 }
 BENCHMARK(BM_CalibrationTickWithRepaint400)->Unit(benchmark::kMicrosecond);
@@ -85,15 +79,22 @@ void BM_BackgroundAnimationStep(benchmark::State& state) {
 }
 BENCHMARK(BM_BackgroundAnimationStep)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
-
-// The window benchmark needs an application; the offscreen platform serves when there is no display.
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+// The title window's tick at the layout scale of the argument (in thousandths): the animation
+// step, then the repaint of its box through the widget. Its 100 balls each have their own colour
+// and a size that changes with depth.
+void BM_TitleWindowTickWithRepaint(benchmark::State& state) {
+    kin::CajaModel caja;
+    kin::FakeRandom random;
+    kin::launcher::BackgroundAnimation anim(caja, random);
+    const float scale = static_cast<float>(state.range(0)) / 1000;
+    anim.load(kin::launcher::titleLayoutAtLoad({scale, scale != 1}));
+    kin::bench::ShownSurface shown(caja);
+    if (!shown.exposed()) state.SkipWithError("the window was never exposed");
+    for (auto _ : state) {
+        anim.step();
+        shown.repaint();
+    }
 }
+BENCHMARK(BM_TitleWindowTickWithRepaint)->Arg(1000)->Arg(1125)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

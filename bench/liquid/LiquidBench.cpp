@@ -12,6 +12,7 @@
 #include "CajaPainter.h"
 #include "ContactRule.h"
 #include "LiquidScene.h"
+#include "ShownSurface.h"
 
 namespace {
 
@@ -92,6 +93,18 @@ void BM_BareDistances343(benchmark::State& state) {
     state.counters["distances"] = n * (n - 1) / 2.0 + n * (n - 1.0);
 }
 BENCHMARK(BM_BareDistances343)->Unit(benchmark::kMicrosecond);
+
+// The whole frame of a tick: the step, then the surface repainted through the widget's paint path.
+void BM_LiquidTickWithRepaint343(benchmark::State& state) {
+    Liquid343 l;
+    kin::bench::ShownSurface shown(l.scene.caja);
+    if (!shown.exposed()) state.SkipWithError("the window was never exposed");
+    for (auto _ : state) {
+        l.scene.step();
+        shown.repaint();
+    }
+}
+BENCHMARK(BM_LiquidTickWithRepaint343)->Unit(benchmark::kMicrosecond);
 
 // How many balls of [from, to) lie within √limit of ball k: the float test of every ball, sixteen
 // at a time, which the compiler turns into vector instructions; no square root, no division.

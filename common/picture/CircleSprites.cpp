@@ -36,10 +36,25 @@ void CircleSprites::draw(QPainter& p, const CircleShape& c, double left, double 
     // Device pixels in eighths: the whole pixels place the copy, the eighths choose the sprite.
     const double qx = std::round((left + t.dx()) * dpr * kSteps), qy = std::round((top + t.dy()) * dpr * kSteps);
     const double ix = std::floor(qx / kSteps), iy = std::floor(qy / kSteps);
-    const bool mask = c.fill == c.outline;
-    const Ink ink{mask ? 0 : rgbKey(c.fill), mask ? 0 : rgbKey(c.outline),
-                  static_cast<std::int32_t>(std::lround(dpr * 4)), mask};
-    const QImage& s = sprite(palette(ink), c, static_cast<int>(size), static_cast<int>(qx - ix * kSteps),
+    // Its own colours while few inks are in use; past that, a one-coloured circle is tinted from
+    // the shared coverage and any other is drawn directly.
+    const auto dprQuarters = static_cast<std::int32_t>(std::lround(dpr * 4));
+    Palette* palette = find({rgbKey(c.fill), rgbKey(c.outline), dprQuarters, false});
+    if (!palette && colouredInks_ < kColouredInks) {
+        palette = &add({rgbKey(c.fill), rgbKey(c.outline), dprQuarters, false});
+        ++colouredInks_;
+    }
+    if (!palette && c.fill == c.outline) {
+        const Ink coverage{0, 0, dprQuarters, true};
+        palette = find(coverage);
+        if (!palette) palette = &add(coverage);
+    }
+    if (!palette) {
+        drawCircleShape(p, c, left, top, width, height);
+        return;
+    }
+    const bool mask = palette->ink.mask;
+    const QImage& s = sprite(*palette, c, static_cast<int>(size), static_cast<int>(qx - ix * kSteps),
                              static_cast<int>(qy - iy * kSteps), dpr);
     p.resetTransform();
     if (mask)
@@ -49,12 +64,20 @@ void CircleSprites::draw(QPainter& p, const CircleShape& c, double left, double 
     p.setWorldTransform(t);
 }
 
-CircleSprites::Palette& CircleSprites::palette(const Ink& ink) {
-    if (last_ < palettes_.size() && palettes_[last_].ink == ink) return palettes_[last_];
-    for (last_ = 0; last_ < palettes_.size(); ++last_)
-        if (palettes_[last_].ink == ink) return palettes_[last_];
-    palettes_.push_back({ink, {}});
-    palettes_.back().rows.resize(kSizes);
+CircleSprites::Palette* CircleSprites::find(const Ink& ink) {
+    if (last_ < palettes_.size() && palettes_[last_].ink == ink) return &palettes_[last_];
+    for (std::size_t i = 0; i < palettes_.size(); ++i) {
+        if (palettes_[i].ink == ink) {
+            last_ = i;
+            return &palettes_[i];
+        }
+    }
+    return nullptr;
+}
+
+CircleSprites::Palette& CircleSprites::add(const Ink& ink) {
+    palettes_.push_back({ink, std::vector<std::unique_ptr<Row>>(kSizes)});
+    last_ = palettes_.size() - 1;
     return palettes_.back();
 }
 
