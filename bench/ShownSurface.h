@@ -1,6 +1,8 @@
 #pragma once
 // A drawing surface shown in a 1920 x 1080 window: a synchronous repaint of it, as a window's tick
 // asks for one, goes through the widget's real paint path (paint event, backing store, flush).
+#include <benchmark/benchmark.h>
+
 #include <QApplication>
 #include <QWidget>
 #include <QWindow>
@@ -23,5 +25,16 @@ struct ShownSurface {
     QWidget window;
     CajaWidget caja;
 };
+
+// Times whole ticks: step(), then the repaint of `model`'s surface.
+template <class Step>
+void tickWithRepaint(benchmark::State& state, CajaModel& model, Step&& step) {
+    ShownSurface shown(model);
+    if (!shown.exposed()) state.SkipWithError("the window was never exposed");
+    for (auto _ : state) {
+        step();
+        shown.repaint();
+    }
+}
 
 }  // namespace kin::bench

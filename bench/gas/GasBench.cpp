@@ -91,12 +91,7 @@ BENCHMARK(BM_GasStepAndPaint343)->Unit(benchmark::kMicrosecond);
 // The whole frame of a tick: the step, then the surface repainted through the widget's paint path.
 void BM_GasTickWithRepaint343(benchmark::State& state) {
     GasAt343 gas;
-    kin::bench::ShownSurface shown(gas.scene.caja);
-    if (!shown.exposed()) state.SkipWithError("the window was never exposed");
-    for (auto _ : state) {
-        gas.scene.step();
-        shown.repaint();
-    }
+    kin::bench::tickWithRepaint(state, gas.scene.caja, [&] { gas.scene.step(); });
 }
 BENCHMARK(BM_GasTickWithRepaint343)->Unit(benchmark::kMicrosecond);
 

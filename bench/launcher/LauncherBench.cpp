@@ -58,12 +58,7 @@ BENCHMARK(BM_CalibrationFramePaint400)->Unit(benchmark::kMicrosecond);
 
 void BM_CalibrationTickWithRepaint400(benchmark::State& state) {
     FullCalibration c;
-    kin::bench::ShownSurface shown(c.caja);
-    if (!shown.exposed()) state.SkipWithError("the window was never exposed");
-    for (auto _ : state) {
-        c.core.motionStep();
-        shown.repaint();
-    }
+    kin::bench::tickWithRepaint(state, c.caja, [&] { c.core.motionStep(); });
 }
 BENCHMARK(BM_CalibrationTickWithRepaint400)->Unit(benchmark::kMicrosecond);
 
@@ -88,12 +83,7 @@ void BM_TitleWindowTickWithRepaint(benchmark::State& state) {
     kin::launcher::BackgroundAnimation anim(caja, random);
     const float scale = static_cast<float>(state.range(0)) / 1000;
     anim.load(kin::launcher::titleLayoutAtLoad({scale, scale != 1}));
-    kin::bench::ShownSurface shown(caja);
-    if (!shown.exposed()) state.SkipWithError("the window was never exposed");
-    for (auto _ : state) {
-        anim.step();
-        shown.repaint();
-    }
+    kin::bench::tickWithRepaint(state, caja, [&] { anim.step(); });
 }
 BENCHMARK(BM_TitleWindowTickWithRepaint)->Arg(1000)->Arg(1125)->Unit(benchmark::kMicrosecond);
 

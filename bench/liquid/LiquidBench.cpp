@@ -97,12 +97,7 @@ BENCHMARK(BM_BareDistances343)->Unit(benchmark::kMicrosecond);
 // The whole frame of a tick: the step, then the surface repainted through the widget's paint path.
 void BM_LiquidTickWithRepaint343(benchmark::State& state) {
     Liquid343 l;
-    kin::bench::ShownSurface shown(l.scene.caja);
-    if (!shown.exposed()) state.SkipWithError("the window was never exposed");
-    for (auto _ : state) {
-        l.scene.step();
-        shown.repaint();
-    }
+    kin::bench::tickWithRepaint(state, l.scene.caja, [&] { l.scene.step(); });
 }
 BENCHMARK(BM_LiquidTickWithRepaint343)->Unit(benchmark::kMicrosecond);
 
