@@ -1,5 +1,7 @@
 #include "CajaPainter.h"
 
+#include <algorithm>
+
 #include <QPainter>
 #include <QPolygonF>
 
@@ -7,9 +9,46 @@ namespace kin {
 
 namespace {
 QColor qc(Rgb c) { return QColor(c.r, c.g, c.b); }
+bool samePoint(const Point& a, const Point& b) { return a.x == b.x && a.y == b.y; }
+bool sameLine(const Line& a, const Line& b) {
+    return samePoint(a.from, b.from) && samePoint(a.to, b.to) && a.widthPixels == b.widthPixels && a.colour == b.colour;
+}
+bool sameRegion(const FilledRegion& a, const FilledRegion& b) {
+    return a.colour == b.colour && std::equal(a.polygon.begin(), a.polygon.end(), b.polygon.begin(), b.polygon.end(),
+                                              samePoint);
+}
 }  // namespace
 
 void CajaPainter::paint(QPainter& p, const CajaModel& m, double t) {
+    paintDrawing(p, m, t);
+    paintShapes(p, m, t);
+}
+
+bool CajaPainter::backdropFits(const CajaModel& m, double t, QSize size, double dpr) const {
+    return !backdrop_.isNull() && backdrop_.deviceIndependentSize().toSize() == size &&
+           backdrop_.devicePixelRatio() == dpr && twipsPerPixel_ == t && background_ == m.background &&
+           std::equal(m.regions().begin(), m.regions().end(), regions_.begin(), regions_.end(), sameRegion) &&
+           std::equal(m.lines().begin(), m.lines().end(), lines_.begin(), lines_.end(), sameLine);
+}
+
+void CajaPainter::paintSurface(QPainter& p, const CajaModel& m, double t, QSize size) {
+    const double dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+    if (!backdropFits(m, t, size, dpr)) {
+        backdrop_ = QPixmap(size * dpr);
+        backdrop_.setDevicePixelRatio(dpr);
+        backdrop_.fill(qc(m.background));
+        QPainter bp(&backdrop_);
+        paintDrawing(bp, m, t);
+        background_ = m.background;
+        twipsPerPixel_ = t;
+        regions_ = m.regions();
+        lines_ = m.lines();
+    }
+    p.drawPixmap(0, 0, backdrop_);
+    paintShapes(p, m, t);
+}
+
+void CajaPainter::paintDrawing(QPainter& p, const CajaModel& m, double t) {
     p.setRenderHint(QPainter::Antialiasing, true);
     const double s = 1.0 / t;
     p.setPen(Qt::NoPen);
@@ -27,6 +66,11 @@ void CajaPainter::paint(QPainter& p, const CajaModel& m, double t) {
         p.setPen(pen);
         p.drawLine(QPointF(line.from.x * s, line.from.y * s), QPointF(line.to.x * s, line.to.y * s));
     }
+}
+
+void CajaPainter::paintShapes(QPainter& p, const CajaModel& m, double t) {
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const double s = 1.0 / t;
     for (int id : m.stacking()) {
         if (id < CajaModel::kCircles) {
             const CircleShape& c = m.circle(id);

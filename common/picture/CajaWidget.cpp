@@ -22,8 +22,7 @@ void CajaWidget::syncGeometry() {
 
 void CajaWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), QColor(model_.background.r, model_.background.g, model_.background.b));
-    painter_.paint(p, model_, twipsPerPixel());
+    painter_.paintSurface(p, model_, twipsPerPixel(), size());
 }
 
 void CajaWidget::mousePressEvent(QMouseEvent* e) {

@@ -1,6 +1,9 @@
 #include "CajaPainter.h"
 #include "CajaWidget.h"
 
+#include <functional>
+#include <vector>
+
 #include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
@@ -68,6 +71,54 @@ TEST(CajaWidget, PaintsRegionsThenCirclesInStackingOrder) {
     QApplication::sendEvent(&w, &press);
     EXPECT_FLOAT_EQ(gotX, 10 * t);
     EXPECT_FLOAT_EQ(gotY, 20 * t);
+}
+
+// The surface copies its background and drawing from a kept picture: after each change, its frame
+// is still exactly the model painted afresh onto its background.
+TEST(CajaWidget, KeptBackdropFollowsEveryChangeOfTheDrawing) {
+    QApplication app(argc, argv);
+    kin::CajaModel m;
+    m.background = {192, 255, 255};
+    m.width = m.height = 6000;
+    kin::drawContainer(m, 5000, 5000, 10, 10, 1250, 1250, 2, 1, kin::FrontShape::TransparentFrame);
+    kin::CircleShape& c = m.circle(0);
+    c.visible = true;
+    c.left = c.top = 2000;
+    c.width = c.height = 300;
+    kin::CajaWidget w(m, nullptr);
+    w.syncGeometry();
+    const auto fresh = [&] {
+        QImage img(w.size(), QImage::Format_RGB32);
+        img.fill(QColor(m.background.r, m.background.g, m.background.b));
+        QPainter p(&img);
+        kin::CajaPainter painter;
+        painter.paint(p, m, w.twipsPerPixel());
+        return img;
+    };
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"nothing (the kept picture again)", [] {}},
+        {"a circle moved", [&] { c.left += 700; }},
+        {"another background", [&] { m.background = {255, 200, 200}; }},
+        {"a smaller container", [&] {
+             m.clearDrawing();
+             kin::drawContainer(m, 3000, 3000, 10, 10, 750, 750, 2, 1, kin::FrontShape::TransparentFrame);
+         }},
+        {"a line of another colour", [&] {
+             const std::vector<kin::Line> lines = m.lines();
+             const std::vector<kin::FilledRegion> regions = m.regions();
+             m.clearDrawing();
+             for (const auto& r : regions) m.addRegion(r.polygon, r.colour);
+             for (const auto& l : lines) m.addLine(l.from, l.to, l.widthPixels, {0, 128, 0});
+         }},
+    };
+    for (const Change& change : changes) {
+        change.apply();
+        EXPECT_EQ(w.grab().toImage().convertToFormat(QImage::Format_RGB32), fresh()) << change.what;
+    }
 }
 
 }  // namespace
