@@ -34,7 +34,7 @@ bool CajaPainter::backdropFits(const CajaModel& m, double t, QSize size, double 
 void CajaPainter::paintSurface(QPainter& p, const CajaModel& m, double t, QSize size) {
     const double dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
     if (!backdropFits(m, t, size, dpr)) {
-        backdrop_ = QPixmap(size * dpr);
+        backdrop_ = QImage(size * dpr, QImage::Format_RGB32);
         backdrop_.setDevicePixelRatio(dpr);
         backdrop_.fill(qc(m.background));
         QPainter bp(&backdrop_);
@@ -44,7 +44,7 @@ void CajaPainter::paintSurface(QPainter& p, const CajaModel& m, double t, QSize 
         regions_ = m.regions();
         lines_ = m.lines();
     }
-    p.drawPixmap(0, 0, backdrop_);
+    p.drawImage(0, 0, backdrop_);
     paintShapes(p, m, t);
 }
 

@@ -4,7 +4,7 @@
 // (a surface widget, a benchmark) draws each circle once and copies it afterwards.
 #include <vector>
 
-#include <QPixmap>
+#include <QImage>
 
 #include "CajaModel.h"
 #include "CircleSprites.h"
@@ -26,7 +26,7 @@ private:
     void paintShapes(QPainter& p, const CajaModel& model, double twipsPerPixel);
     bool backdropFits(const CajaModel& model, double twipsPerPixel, QSize size, double dpr) const;
 
-    QPixmap backdrop_;
+    QImage backdrop_;  // opaque
     // What the backdrop shows.
     Rgb background_;
     double twipsPerPixel_ = 0;
