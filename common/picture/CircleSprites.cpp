@@ -36,19 +36,8 @@ void CircleSprites::draw(QPainter& p, const CircleShape& c, double left, double 
     // Device pixels in eighths: the whole pixels place the copy, the eighths choose the sprite.
     const double qx = std::round((left + t.dx()) * dpr * kSteps), qy = std::round((top + t.dy()) * dpr * kSteps);
     const double ix = std::floor(qx / kSteps), iy = std::floor(qy / kSteps);
-    // Its own colours while few inks are in use; past that, a one-coloured circle is tinted from
-    // the shared coverage and any other is drawn directly.
     const auto dprQuarters = static_cast<std::int32_t>(std::lround(dpr * 4));
-    Palette* palette = find({rgbKey(c.fill), rgbKey(c.outline), dprQuarters, false});
-    if (!palette && colouredInks_ < kColouredInks) {
-        palette = &add({rgbKey(c.fill), rgbKey(c.outline), dprQuarters, false});
-        ++colouredInks_;
-    }
-    if (!palette && c.fill == c.outline) {
-        const Ink coverage{0, 0, dprQuarters, true};
-        palette = find(coverage);
-        if (!palette) palette = &add(coverage);
-    }
+    Palette* palette = inkPalette(c, dprQuarters);
     if (!palette) {
         drawCircleShape(p, c, left, top, width, height);
         return;
@@ -62,6 +51,35 @@ void CircleSprites::draw(QPainter& p, const CircleShape& c, double left, double 
     else
         p.drawImage(QPointF(ix / dpr, iy / dpr), s);
     p.setWorldTransform(t);
+}
+
+// A circle of two colours has copies of its own, for a few colour pairs (past them it is drawn
+// directly). So has the first circle of one colour; once a second such colour comes, every
+// one-coloured circle is tinted from the shared coverage, and the copies of the first are let go.
+CircleSprites::Palette* CircleSprites::inkPalette(const CircleShape& c, std::int32_t dprQuarters) {
+    const Ink own{rgbKey(c.fill), rgbKey(c.outline), dprQuarters, false};
+    const bool oneColour = c.fill == c.outline;
+    if (!oneColour || !tintOneColoured_) {
+        if (Palette* palette = find(own)) return palette;
+        if (!oneColour) return colouredInks_ < kColouredInks ? &addColoured(own) : nullptr;
+        const auto first = std::find_if(palettes_.begin(), palettes_.end(),
+                                        [](const Palette& p) { return !p.ink.mask && p.ink.fill == p.ink.outline; });
+        if (first == palettes_.end()) return colouredInks_ < kColouredInks ? &addColoured(own) : nullptr;
+        for (const auto& row : first->rows)
+            if (row)
+                for (const QImage& s : *row) bytes_ -= static_cast<std::size_t>(s.sizeInBytes());
+        palettes_.erase(first);
+        --colouredInks_;
+        tintOneColoured_ = true;
+    }
+    const Ink coverage{0, 0, dprQuarters, true};
+    if (Palette* palette = find(coverage)) return palette;
+    return &add(coverage);
+}
+
+CircleSprites::Palette& CircleSprites::addColoured(const Ink& ink) {
+    ++colouredInks_;
+    return add(ink);
 }
 
 CircleSprites::Palette* CircleSprites::find(const Ink& ink) {

@@ -4,9 +4,9 @@
 // eighth of a pixel) and then copied into place, which costs a small fraction of drawing it again.
 // The copies sit in a table indexed directly by colour pair, size and offset: a frame's look-ups
 // touch only the few rows in use. A circle whose fill and outline are one colour is kept once for
-// all colours, as its coverage, and tinted when copied, once more than a few colour pairs are in
-// use: the launcher's balls each have their own colour and a size that changes with depth, which
-// would otherwise fill the table with circles used once.
+// all colours, as its coverage, and tinted when copied, once circles of a second such colour come:
+// the launcher's title balls each have their own colour and a size that changes with depth, which
+// would otherwise fill the table with circles used once (its calibration's balls share one colour).
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -50,8 +50,10 @@ private:
         std::vector<std::unique_ptr<Row>> rows;  // by size in eighths
     };
 
+    Palette* inkPalette(const CircleShape& c, std::int32_t dprQuarters);
     Palette* find(const Ink& ink);
     Palette& add(const Ink& ink);
+    Palette& addColoured(const Ink& ink);
     const QImage& sprite(Palette& palette, const CircleShape& c, int size, int offsetX, int offsetY, double dpr);
     // The mask in the circle's colour, in a scratch image reused from copy to copy.
     const QImage& tinted(const QImage& mask, Rgb colour);
@@ -61,6 +63,7 @@ private:
 
     std::vector<Palette> palettes_;
     int colouredInks_ = 0;
+    bool tintOneColoured_ = false;  // a second colour of one-coloured circles has come
     std::size_t last_ = 0;           // the palette of the previous circle, tried first
     QImage tint_;
     std::size_t bytes_ = 0;
