@@ -115,7 +115,7 @@ Simulets::Simulets(Random& random, LauncherServices& services, QString folder)
     tmrRellotge_->setTimerType(Qt::PreciseTimer);
     connect(tmrRellotge_, &QTimer::timeout, this, [this] {
         anim_.step();
-        caja_->update();
+        caja_->updateShapes();
     });
 
     buildMenus();

@@ -20,12 +20,12 @@ public:
     // picture kept until one of them, the scale or the size changes (they change only when a
     // set-up or a control redraws the container, not on a tick), then the shapes.
     void paintSurface(QPainter& p, const CajaModel& model, double twipsPerPixel, QSize size);
+    // Whether the kept picture still shows this model's background and drawing at this scale.
+    bool backdropFits(const CajaModel& model, double twipsPerPixel, QSize size, double dpr) const;
 
 private:
     void paintDrawing(QPainter& p, const CajaModel& model, double twipsPerPixel);
     void paintShapes(QPainter& p, const CajaModel& model, double twipsPerPixel);
-    bool backdropFits(const CajaModel& model, double twipsPerPixel, QSize size, double dpr) const;
-
     QImage backdrop_;  // opaque
     // What the backdrop shows.
     Rgb background_;

@@ -1,6 +1,10 @@
 #include "CajaWidget.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QMouseEvent>
+#include <QRegion>
 #include <QPainter>
 
 #include "TwipsPlacement.h"
@@ -23,6 +27,56 @@ void CajaWidget::syncGeometry() {
 void CajaWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
     painter_.paintSurface(p, model_, twipsPerPixel(), size());
+    markShapeTiles(paintedTiles_);
+}
+
+void CajaWidget::markShapeTiles(std::vector<bool>& tiles) const {
+    const int columns = (width() + kTile - 1) / kTile, rows = (height() + kTile - 1) / kTile;
+    tiles.assign(static_cast<std::size_t>(columns) * rows, false);
+    const double s = 1.0 / twipsPerPixel();
+    const auto mark = [&](double left, double top, double w, double h) {
+        // A pixel of margin on every side for the antialiased edges.
+        const int x0 = std::max(0, int(std::floor(left * s)) - 1) / kTile;
+        const int y0 = std::max(0, int(std::floor(top * s)) - 1) / kTile;
+        const int x1 = std::min(columns - 1, int(std::ceil((left + w) * s) + 1) / kTile);
+        const int y1 = std::min(rows - 1, int(std::ceil((top + h) * s) + 1) / kTile);
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) tiles[static_cast<std::size_t>(y) * columns + x] = true;
+    };
+    for (int id : model_.stacking()) {
+        if (id < CajaModel::kCircles) {
+            const CircleShape& c = model_.circle(id);
+            if (c.visible) mark(c.left, c.top, c.width, c.height);
+        } else if (id - CajaModel::kCircles < model_.rectCount()) {
+            const RectShape& r = model_.rect(id - CajaModel::kCircles);
+            if (r.visible) mark(r.left, r.top, r.width, r.height);
+        }
+    }
+}
+
+void CajaWidget::updateShapes() {
+    const int columns = (width() + kTile - 1) / kTile;
+    std::vector<bool> tiles;
+    markShapeTiles(tiles);
+    if (!painter_.backdropFits(model_, twipsPerPixel(), size(), devicePixelRatioF()) ||
+        paintedTiles_.size() != tiles.size()) {
+        update();
+        return;
+    }
+    // Each row of tiles as one band from its first marked tile to its last.
+    QRegion region;
+    for (std::size_t row = 0; columns > 0 && row < tiles.size() / columns; ++row) {
+        int first = -1, last = -1;
+        for (int x = 0; x < columns; ++x) {
+            const std::size_t i = row * columns + x;
+            if (tiles[i] || paintedTiles_[i]) {
+                if (first < 0) first = x;
+                last = x;
+            }
+        }
+        if (first >= 0) region += QRect(first * kTile, int(row) * kTile, (last - first + 1) * kTile, kTile);
+    }
+    update(region);
 }
 
 void CajaWidget::mousePressEvent(QMouseEvent* e) {

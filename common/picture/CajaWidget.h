@@ -3,6 +3,7 @@
 // positions in twips. Twips become pixels through the screen's logical DPI, so the picture keeps
 // its size on high-DPI screens.
 #include <functional>
+#include <vector>
 
 #include <QWidget>
 
@@ -18,6 +19,9 @@ public:
     // Moves and sizes the widget from the model's left, top, width and height; call after a change.
     void syncGeometry();
     double twipsPerPixel() const;
+    // Asks for a repaint of where the shapes are and where they were last painted: over the kept
+    // background and drawing nothing else can have changed. The whole surface when these changed.
+    void updateShapes();
 
     std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, float xTwips, float yTwips)> onMouseDown;
 
@@ -26,7 +30,12 @@ protected:
     void mousePressEvent(QMouseEvent*) override;
 
 private:
+    static constexpr int kTile = 32;  // pixels: a tick repaints whole tiles
+    // Marks the tiles the visible shapes cover.
+    void markShapeTiles(std::vector<bool>& tiles) const;
+
     CajaModel& model_;
+    std::vector<bool> paintedTiles_;  // tiles with shapes at the last paint
     CajaPainter painter_;  // with the circle sprites of this surface
 };
 

@@ -67,7 +67,7 @@ bool SceneWindow::load() {
 void SceneWindow::run(const std::function<void()>& verb) {
     verb();
     showScene();
-    caja_->update();
+    caja_->updateShapes();
 }
 
 QAction* SceneWindow::command(QMenu* menu, const char* objectName, const char* caption, std::function<void()> verb) {

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include <QApplication>
+#include <QScreen>
+#include <QWindow>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
@@ -73,6 +75,22 @@ TEST(CajaWidget, PaintsRegionsThenCirclesInStackingOrder) {
     EXPECT_FLOAT_EQ(gotY, 20 * t);
 }
 
+// The model painted afresh onto its background, at the widget's size and scale.
+QImage paintedAfresh(const kin::CajaModel& m, const kin::CajaWidget& w) {
+    QImage img(w.size(), QImage::Format_RGB32);
+    img.fill(QColor(m.background.r, m.background.g, m.background.b));
+    QPainter p(&img);
+    kin::CajaPainter painter;
+    painter.paint(p, m, w.twipsPerPixel());
+    return img;
+}
+
+// A change of the model, named for the failure message.
+struct Change {
+    const char* what;
+    std::function<void()> apply;
+};
+
 // The surface copies its background and drawing from a kept picture: after each change, its frame
 // is still exactly the model painted afresh onto its background.
 TEST(CajaWidget, KeptBackdropFollowsEveryChangeOfTheDrawing) {
@@ -87,18 +105,7 @@ TEST(CajaWidget, KeptBackdropFollowsEveryChangeOfTheDrawing) {
     c.width = c.height = 300;
     kin::CajaWidget w(m, nullptr);
     w.syncGeometry();
-    const auto fresh = [&] {
-        QImage img(w.size(), QImage::Format_RGB32);
-        img.fill(QColor(m.background.r, m.background.g, m.background.b));
-        QPainter p(&img);
-        kin::CajaPainter painter;
-        painter.paint(p, m, w.twipsPerPixel());
-        return img;
-    };
-    struct Change {
-        const char* what;
-        std::function<void()> apply;
-    };
+    const auto fresh = [&] { return paintedAfresh(m, w); };
     const Change changes[] = {
         {"nothing (the kept picture again)", [] {}},
         {"a circle moved", [&] { c.left += 700; }},
@@ -118,6 +125,57 @@ TEST(CajaWidget, KeptBackdropFollowsEveryChangeOfTheDrawing) {
     for (const Change& change : changes) {
         change.apply();
         EXPECT_EQ(w.grab().toImage().convertToFormat(QImage::Format_RGB32), fresh()) << change.what;
+    }
+}
+
+// After repaints of where the shapes are and were, what the window shows (its backing store, as
+// the offscreen screen grabs it) is the whole model painted afresh: no circle is left behind.
+TEST(CajaWidget, RepaintOfTheShapesLeavesNothingBehind) {
+    QApplication app(argc, argv);
+    kin::CajaModel m;
+    m.background = {192, 255, 255};
+    m.left = m.top = 300;
+    m.width = m.height = 6000;
+    kin::drawContainer(m, 5000, 5000, 10, 10, 1250, 1250, 2, 1, kin::FrontShape::TransparentFrame);
+    for (int i = 0; i < 40; ++i) {
+        kin::CircleShape& c = m.circle(i);
+        c.visible = true;
+        c.left = float(150 * i % 5000);
+        c.top = float(370 * i % 5000);
+        c.width = c.height = float(120 + 7 * i);
+    }
+    QWidget window;
+    window.resize(600, 600);
+    kin::CajaWidget w(m, &window);
+    window.show();
+    for (int n = 0; n < 100 && !(window.windowHandle() && window.windowHandle()->isExposed()); ++n)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    QApplication::processEvents();
+    const auto shown = [&] {
+        QApplication::processEvents();
+        const QImage all = window.screen()->grabWindow(window.winId()).toImage();
+        return all.copy(w.geometry()).convertToFormat(QImage::Format_RGB32);
+    };
+    const auto fresh = [&] { return paintedAfresh(m, w); };
+    const Change changes[] = {
+        {"circles moved", [&] { for (int i = 0; i < 40; i += 3) m.circle(i).left += 900; }},
+        {"a circle hidden", [&] { m.circle(5).visible = false; }},
+        {"a circle shown far away", [&] {
+             m.circle(60).visible = true;
+             m.circle(60).left = m.circle(60).top = 5200;
+             m.circle(60).width = m.circle(60).height = 300;
+         }},
+        {"the stacking changed", [&] { m.toBack(0); }},
+        {"the container redrawn", [&] {
+             m.clearDrawing();
+             kin::drawContainer(m, 3000, 3000, 10, 10, 750, 750, 2, 1, kin::FrontShape::TransparentFrame);
+         }},
+        {"circles moved again", [&] { for (int i = 1; i < 40; i += 2) m.circle(i).top += 400; }},
+    };
+    for (const Change& change : changes) {
+        change.apply();
+        w.updateShapes();
+        EXPECT_EQ(shown(), fresh()) << change.what;
     }
 }
 
