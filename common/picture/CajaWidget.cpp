@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include <QMouseEvent>
-#include <QRegion>
 #include <QPainter>
 
 #include "TwipsPlacement.h"
@@ -63,20 +62,13 @@ void CajaWidget::updateShapes() {
         update();
         return;
     }
-    // Each row of tiles as one band from its first marked tile to its last.
-    QRegion region;
-    for (std::size_t row = 0; columns > 0 && row < tiles.size() / columns; ++row) {
-        int first = -1, last = -1;
-        for (int x = 0; x < columns; ++x) {
-            const std::size_t i = row * columns + x;
-            if (tiles[i] || paintedTiles_[i]) {
-                if (first < 0) first = x;
-                last = x;
-            }
-        }
-        if (first >= 0) region += QRect(first * kTile, int(row) * kTile, (last - first + 1) * kTile, kTile);
-    }
-    update(region);
+    // One rectangle around every marked tile: a clip of many rectangles would cost the painting
+    // more than the pixels it spares.
+    QRect dirty;
+    for (std::size_t i = 0; columns > 0 && i < tiles.size(); ++i)
+        if (tiles[i] || paintedTiles_[i])
+            dirty |= QRect(int(i % columns) * kTile, int(i / columns) * kTile, kTile, kTile);
+    if (!dirty.isEmpty()) update(dirty);
 }
 
 void CajaWidget::mousePressEvent(QMouseEvent* e) {
