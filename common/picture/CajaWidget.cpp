@@ -68,7 +68,11 @@ void CajaWidget::updateShapes() {
     for (std::size_t i = 0; columns > 0 && i < tiles.size(); ++i)
         if (tiles[i] || paintedTiles_[i])
             dirty |= QRect(int(i % columns) * kTile, int(i / columns) * kTile, kTile, kTile);
-    if (!dirty.isEmpty()) update(dirty);
+    // Most of the surface: the whole of it paints faster than a clipped part (the gas fills its box).
+    if (2 * dirty.width() * dirty.height() > width() * height())
+        update();
+    else if (!dirty.isEmpty())
+        update(dirty);
 }
 
 void CajaWidget::mousePressEvent(QMouseEvent* e) {

@@ -140,9 +140,10 @@ TEST(CajaWidget, RepaintOfTheShapesLeavesNothingBehind) {
     for (int i = 0; i < 40; ++i) {
         kin::CircleShape& c = m.circle(i);
         c.visible = true;
-        c.left = float(150 * i % 5000);
-        c.top = float(370 * i % 5000);
-        c.width = c.height = float(120 + 7 * i);
+        // In one corner: a tick there repaints only part of the surface.
+        c.left = float(150 * i % 1500);
+        c.top = float(370 * i % 1500);
+        c.width = c.height = float(60 + 3 * i);
     }
     QWidget window;
     window.resize(600, 600);
@@ -158,7 +159,7 @@ TEST(CajaWidget, RepaintOfTheShapesLeavesNothingBehind) {
     };
     const auto fresh = [&] { return paintedAfresh(m, w); };
     const Change changes[] = {
-        {"circles moved", [&] { for (int i = 0; i < 40; i += 3) m.circle(i).left += 900; }},
+        {"circles moved", [&] { for (int i = 0; i < 40; i += 3) m.circle(i).left += 300; }},
         {"a circle hidden", [&] { m.circle(5).visible = false; }},
         {"a circle shown far away", [&] {
              m.circle(60).visible = true;
@@ -170,7 +171,9 @@ TEST(CajaWidget, RepaintOfTheShapesLeavesNothingBehind) {
              m.clearDrawing();
              kin::drawContainer(m, 3000, 3000, 10, 10, 750, 750, 2, 1, kin::FrontShape::TransparentFrame);
          }},
-        {"circles moved again", [&] { for (int i = 1; i < 40; i += 2) m.circle(i).top += 400; }},
+        {"circles moved again", [&] { for (int i = 1; i < 40; i += 2) m.circle(i).top += 200; }},
+        {"the far circle hidden", [&] { m.circle(60).visible = false; }},
+        {"circles moved back", [&] { for (int i = 0; i < 40; i += 3) m.circle(i).left -= 300; }},
     };
     for (const Change& change : changes) {
         change.apply();
