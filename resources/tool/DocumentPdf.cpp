@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTextBlock>
+#include <QTextCursor>
+#include <QTextList>
 #include <cmath>
 #include <stdexcept>
 
@@ -34,6 +36,41 @@ void layOutKeepingHeadings(QTextDocument& text, const Document& doc) {
     }
 }
 
+// The page a point of the laid-out text falls on; a line that a page break moved to the top of a
+// page may lie a hair above it.
+int pageOf(double y, double pageHeight) { return int(std::floor((y + 1) / pageHeight)); }
+
+// Qt draws each page with the line just above it as well: the last line of the page before,
+// hidden by the page's clip but written into the PDF all the same, so that search and copy find
+// it twice. A block that runs on to the next page is therefore split where the page breaks, into
+// two blocks that read as one (no spacing between them, the second one without its own bullet).
+void splitBlocksAtPageBreaks(QTextDocument& text) {
+    const double page = text.pageSize().height();
+    for (QTextBlock b = text.begin(); b.isValid(); b = b.next()) {
+        const QTextLayout* layout = b.layout();
+        if (!layout || layout->lineCount() < 2) continue;
+        const double offset = text.documentLayout()->blockBoundingRect(b).top() - layout->lineAt(0).y();
+        for (int i = 1; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            if (pageOf(offset + line.y(), page) == pageOf(offset + layout->lineAt(i - 1).y(), page)) continue;
+            QTextBlockFormat head = b.blockFormat();
+            QTextBlockFormat tail = head;
+            head.setBottomMargin(0);
+            tail.setTopMargin(0);
+            QTextCursor cursor(&text);
+            cursor.setPosition(b.position() + line.textStart());
+            cursor.insertBlock(tail);
+            if (QTextList* list = cursor.block().textList()) {
+                tail.setIndent(list->format().indent());
+                list->remove(cursor.block());
+                cursor.setBlockFormat(tail);
+            }
+            QTextCursor(b).setBlockFormat(head);
+            break;  // the rest of the block is the next one, and is looked at in its turn
+        }
+    }
+}
+
 }  // namespace
 
 void writeDocumentPdf(const Document& doc, const QString& path) {
@@ -54,6 +91,7 @@ void writeDocumentPdf(const Document& doc, const QString& path) {
     text.setPageSize(body.size());
     text.setDocumentMargin(0);
     layOutKeepingHeadings(text, doc);
+    splitBlocksAtPageBreaks(text);
     const int pages = text.pageCount();
 
     QPainter p;
