@@ -36,6 +36,10 @@ void layOutKeepingHeadings(QTextDocument& text, const Document& doc) {
     }
 }
 
+// Qt lays out the text beyond the part it was asked about on a timer, which a tool without an
+// event loop never sees: asking where the last block stands lays it all out now.
+void finishLayout(QTextDocument& text) { text.documentLayout()->blockBoundingRect(text.lastBlock()); }
+
 // The page a point of the laid-out text falls on; a line that a page break moved to the top of a
 // page may lie a hair above it.
 int pageOf(double y, double pageHeight) { return int(std::floor((y + 1) / pageHeight)); }
@@ -45,6 +49,7 @@ int pageOf(double y, double pageHeight) { return int(std::floor((y + 1) / pageHe
 // it twice. A block that runs on to the next page is therefore split where the page breaks, into
 // two blocks that read as one (no spacing between them, the second one without its own bullet).
 void splitBlocksAtPageBreaks(QTextDocument& text) {
+    finishLayout(text);
     const double page = text.pageSize().height();
     for (QTextBlock b = text.begin(); b.isValid(); b = b.next()) {
         const QTextLayout* layout = b.layout();
@@ -69,6 +74,7 @@ void splitBlocksAtPageBreaks(QTextDocument& text) {
             break;  // the rest of the block is the next one, and is looked at in its turn
         }
     }
+    finishLayout(text);
 }
 
 }  // namespace
