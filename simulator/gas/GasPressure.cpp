@@ -67,12 +67,19 @@ void GasScene::startTable(std::string header) {
     ++revision;
 }
 
+// The state a table starts from, which its header and first row state. The gas is also given the
+// free volume the header states: after a change of the particles GasVolume still holds the volume
+// of the particles before, and the box, scaled by the two, would leave the rows behind.
+void GasScene::takeTableReference() {
+    ReferenceTemperature = GasTemperature;
+    GasVolume = ReferenceVolume = FreeVolume();
+    ReferencePressure = ShownPressure;
+}
+
 void GasScene::StartPVTable() {
     if (!ui.DadesPV) return;
     using namespace gas_text;
-    ReferenceTemperature = GasTemperature;
-    ReferenceVolume = FreeVolume();
-    ReferencePressure = ShownPressure;
+    takeTableReference();
     startTable(tableHeaderStart(kPVTitle, kPVCount) + kPVTemp + numberText(ReferenceTemperature) + kEol + kPVColumns +
                kEol + numberText(ReferencePressure) + "\t" + numberText(ReferenceVolume) + kEol);
     PVTableOn = true;
@@ -85,9 +92,7 @@ void GasScene::StartPVTable() {
 void GasScene::StartPTTable() {
     if (!ui.DadesPT) return;
     using namespace gas_text;
-    ReferenceTemperature = GasTemperature;
-    ReferenceVolume = FreeVolume();
-    ReferencePressure = ShownPressure;
+    takeTableReference();
     startTable(tableHeaderStart(kPTTitle, kPTCount) + kPTVolume + numberText(ReferenceVolume) + kEol + kPTColumns +
                kEol + numberText(ReferencePressure) + "\t" + numberText(ReferenceTemperature) + kEol);
     PTTableOn = true;

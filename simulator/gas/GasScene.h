@@ -95,6 +95,7 @@ private:
     void restackOverlaps();
     void appendRow(float pressure, float other);
     std::string tableHeaderStart(const char* title, const char* countText) const;
+    void takeTableReference();
     void startTable(std::string header);
     void restartPeriod();
     void showText(GasCtl c, std::string text);
