@@ -11,6 +11,7 @@
 #include <QTextEdit>
 
 #include "CommonMenus.h"
+#include "MenuShortcutsFirst.h"
 
 namespace kin {
 
@@ -73,7 +74,7 @@ void GasEM3::buildControls() {
             case GasCtlKind::VerticalBar: w = vScrollTemp_ = new QScrollBar(Qt::Vertical, surface()); break;
         }
         w->setObjectName(QString::fromLatin1(c.name));
-        if (c.kind == GasCtlKind::LineBox || c.kind == GasCtlKind::TableBox) w->installEventFilter(this);
+        if (c.kind == GasCtlKind::LineBox || c.kind == GasCtlKind::TableBox) letMenuShortcutsPass(w);
         widgets_[i] = w;
     }
     caja()->raise();
@@ -138,10 +139,8 @@ void GasEM3::buildMenus() {
         diamPresets_[i] = a;
     }
     QMenu* afinar = addSubmenu(diam, "EinesDiamAf", "Afinar");
-    shortcutActions_[0] = command(afinar, "EinesDiamAfAu", "(+)", &GasScene::EinesDiamAfAu);
-    shortcutActions_[0]->setShortcut(QKeySequence(QStringLiteral("Ctrl+A")));
-    shortcutActions_[1] = command(afinar, "EinesDiamAfDi", "(-)", &GasScene::EinesDiamAfDi);
-    shortcutActions_[1]->setShortcut(QKeySequence(QStringLiteral("Ctrl+D")));
+    command(afinar, "EinesDiamAfAu", "(+)", &GasScene::EinesDiamAfAu)->setShortcut(QKeySequence(QStringLiteral("Ctrl+A")));
+    command(afinar, "EinesDiamAfDi", "(-)", &GasScene::EinesDiamAfDi)->setShortcut(QKeySequence(QStringLiteral("Ctrl+D")));
     for (QAction* a : {nombrePre_, nombreAug_, nombreDis_}) a->setCheckable(true);
     for (QAction* a : diamPresets_) a->setCheckable(true);
     einesTempsP_ = addSubmenu(mnuEines_, "EinesTempsP", "Temps per mesurar pressions");
@@ -169,21 +168,6 @@ void GasEM3::loadScene() {
     vScrollTemp_->setFocus();
 }
 
-bool GasEM3::eventFilter(QObject* watched, QEvent* event) {
-    // The menu's Ctrl shortcuts come before a text box's own keys (Ctrl+A would select its text):
-    // left unclaimed by the box, the key goes to the menu command.
-    if (event->type() == QEvent::ShortcutOverride) {
-        const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
-        for (const QAction* a : shortcutActions_) {
-            if (a && a->shortcut() == pressed) {
-                event->ignore();
-                return true;
-            }
-        }
-    }
-    return SceneWindow::eventFilter(watched, event);
-}
-
 void GasEM3::placeControls() {
     // The window's font is that of its client area; the menus keep the system's font.
     QFont windowFont = surface()->font();
@@ -201,6 +185,7 @@ void GasEM3::showScene() {
     shownRevision_ = scene_.revision;
     const GasControls& ui = scene_.ui;
 
+    keepFocusOffDisabledControls();
     for (int i = 0; i < kGasCtlCount; ++i) {
         const GasControl& c = ui.controls[i];
         QWidget* w = widgets_[i];
@@ -246,6 +231,23 @@ void GasEM3::showScene() {
 
     caja()->syncGeometry();
     showTimers();
+}
+
+// A control that is disabled while it has the focus would hand it on to the next one in the tab
+// order, a text box, which then shows its text selected. A table disables one bar and leaves the
+// other: the focus goes there first.
+void GasEM3::keepFocusOffDisabledControls() {
+    for (int i = 0; i < kGasCtlCount; ++i) {
+        if (scene_.ui.controls[i].enabled || !widgets_[i]->hasFocus()) continue;
+        for (auto [bar, control] : {std::pair{vScrollTemp_, GasCtl::VScrollTemp}, std::pair{hScrollVolum_, GasCtl::HScrollVolum}}) {
+            if (scene_.ui.controls[static_cast<int>(control)].enabled) {
+                bar->setFocus();
+                return;
+            }
+        }
+        caja()->setFocus();
+        return;
+    }
 }
 
 void GasEM3::showTimers() {

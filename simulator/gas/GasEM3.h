@@ -22,7 +22,6 @@ public:
 
 protected:
     void loadScene() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildControls();
@@ -32,6 +31,7 @@ private:
     // Copies the core's state onto the widgets when it changed since the last copy.
     void showScene();
     void showTimers();
+    void keepFocusOffDisabledControls();
     void onTick();
 
     GasScene& scene_;
@@ -43,7 +43,6 @@ private:
 
     QMenu* mnuEines_ = nullptr;
     QMenu* einesTempsP_ = nullptr;
-    std::array<QAction*, 2> shortcutActions_{};  // "(+)" Ctrl+A and "(-)" Ctrl+D
     QAction* accionsCongelar_ = nullptr;
     QAction* accionsMarcar_ = nullptr;
     QAction* nombrePre_ = nullptr;

@@ -9,6 +9,7 @@
 #include <QScrollBar>
 
 #include "CommonMenus.h"
+#include "MenuShortcutsFirst.h"
 
 namespace kin {
 
@@ -52,9 +53,8 @@ void Liquid3::buildControls() {
     lblTempMin_->setWordWrap(true);
     txtNombreP_ = new QLineEdit(s);
     txtNombreP_->setObjectName(QStringLiteral("txtNombreP"));
-    // Shows the count only; without focus it cannot take the menus' Ctrl shortcuts for itself.
-    txtNombreP_->setFocusPolicy(Qt::NoFocus);
-
+    // As in the gas window it can be clicked and its text copied, and Ctrl+A and Ctrl+D still reach the menu.
+    letMenuShortcutsPass(txtNombreP_);
     // Design state: the minimum (hottest) at the top, the value at the bottom.
     VScrollTemp_ = new QScrollBar(Qt::Vertical, s);
     VScrollTemp_->setObjectName(QStringLiteral("VScrollTemp"));
@@ -172,6 +172,7 @@ void Liquid3::loadScene() {
     tmrPropietats()->setInterval(PropertyTextClock::kIntervalMs);
     tmrPropietats()->start();
     showState();
+    VScrollTemp_->setFocus();  // the bar, not a caret in the count box
 }
 
 void Liquid3::showTimers() {

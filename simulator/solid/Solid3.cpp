@@ -7,6 +7,7 @@
 #include <QScrollBar>
 
 #include "CommonMenus.h"
+#include "MenuShortcutsFirst.h"
 
 namespace kin {
 
@@ -82,9 +83,8 @@ void Solid3::buildControls() {
     txtNombreP_ = new QLineEdit(s);
     txtNombreP_->setObjectName(QStringLiteral("txtNombreP"));
     txtNombreP_->setFont(QFont(sansSerif));
-    // Shows the count only; without focus it cannot take the menus' Ctrl shortcuts for itself.
-    txtNombreP_->setFocusPolicy(Qt::NoFocus);
-
+    // As in the gas window it can be clicked and its text copied, and Ctrl+A and Ctrl+D still reach the menu.
+    letMenuShortcutsPass(txtNombreP_);
     // Design values: the lowest temperature (100 ms) at the bottom; set before the connection, so
     // they do not count as a change.
     VScrollTemp_ = new QScrollBar(Qt::Vertical, s);
@@ -166,6 +166,7 @@ void Solid3::loadScene() {
     tmrPropietats()->setInterval(15000);
     tmrPropietats()->start();
     showState();
+    VScrollTemp_->setFocus();  // the bar, not a caret in the count box
 }
 
 template <typename F>
