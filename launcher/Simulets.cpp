@@ -91,7 +91,7 @@ Simulets::Simulets(Random& random, LauncherServices& services, QString folder)
 
     lblFi_ = named(new HoverLabel(backdrop_), "lblFi");
     QFont fiFont = fontOf(QStringLiteral("Arial Black"), 21.75);
-    fiFont.setWeight(QFont::Black);  // the substitute family has no black cut of its own
+    fiFont.setWeight(QFont::Black);  // picks the black cut of the substitute family
     styleLabel(lblFi_, QStringLiteral("Fi "), fiFont);
     lblFi_->onHover = [this] {
         ClearHoverBorders();

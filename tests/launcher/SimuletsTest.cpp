@@ -3,7 +3,10 @@
 #include "Simulets.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QImage>
+#include <QLabel>
+#include <QPainter>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -14,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "CalibrationFile.h"
+#include "Fonts.h"
 #include "FakeLauncherServices.h"
 #include "RuntimeFolder.h"
 #include "TestApplication.h"
@@ -99,6 +103,33 @@ TEST_F(SimuletsTest, MenusAndCaptionsAreThoseOfTheDesign) {
     EXPECT_EQ(child<QLabel>("lblTitol(0)")->text(), "Model basat en la teoria cineticomolecular");
     EXPECT_TRUE(clock()->isActive());
     EXPECT_EQ(clock()->interval(), 50);
+}
+
+// Ink of a text drawn in black on white, in pixels darker than mid grey.
+int inkOf(const QString& text, const QFont& font) {
+    QImage img(400, 120, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    p.drawText(img.rect(), Qt::AlignCenter, text);
+    p.end();
+    int ink = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) ink += qGray(img.pixel(x, y)) < 128;
+    return ink;
+}
+
+// "Fi " is designed in Arial Black: its substitute must have a black cut of its own, not the bold
+// that a family without one gives for it.
+TEST_F(SimuletsTest, FiIsSetInARealBlackWeight) {
+    kin::installFontSubstitutes();
+    window.load({1.0f, false});
+    const QFont fi = child<QLabel>("lblFi")->font();
+    EXPECT_EQ(QFontInfo(fi).styleName(), "Black") << QFontInfo(fi).family().toStdString();
+    QFont bold = fi;
+    bold.setWeight(QFont::Bold);
+    EXPECT_GT(inkOf("Fi", fi), inkOf("Fi", bold) * 1.1);
 }
 
 TEST_F(SimuletsTest, EachControlHasItsPlaceFontAndColourAtLoad) {
