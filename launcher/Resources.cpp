@@ -19,7 +19,7 @@ QPixmap loadPicture(const QString& folder, const QString& relativePath) {
 QCursor handCursor(const QString& folder) {
     const QPixmap hand = loadPicture(folder, kHandPicture);
     if (hand.isNull()) return QCursor(Qt::PointingHandCursor);
-    return QCursor(hand, 6, 1);
+    return QCursor(hand, kHandFingertip.x(), kHandFingertip.y());
 }
 
 void drawPicture(QPainter& painter, const QPixmap& picture, double twipsPerPixel) {

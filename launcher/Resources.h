@@ -3,6 +3,7 @@
 // from it. A missing picture gives a null pixmap: the windows then show their plain colour.
 #include <QCursor>
 #include <QPixmap>
+#include <QPoint>
 #include <QString>
 
 namespace kin::launcher {
@@ -16,6 +17,8 @@ inline const QString kIconPicture = QStringLiteral("Arxius_simulets/Partilab.png
 inline const QString kHandPicture = QStringLiteral("Arxius_simulets/Ma.png");
 
 QPixmap loadPicture(const QString& folder, const QString& relativePath);
+// Where the hand of kHandPicture points: the tip of its finger, which points left.
+inline constexpr QPoint kHandFingertip{1, 11};
 // The pointing hand of the subtitle, hot spot at the fingertip; the toolkit's hand without it.
 QCursor handCursor(const QString& folder);
 

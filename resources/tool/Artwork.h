@@ -6,7 +6,7 @@
 namespace res {
 
 QImage waterTexture();   // 1134 x 850, pale turquoise
-QImage pointerHand();    // 32 x 32, transparent, pointing up with the fingertip at (6, 1)
-QImage iconHand();       // 32 x 32, the same hand pointing left
+QImage iconHand();       // 32 x 32, transparent, a hand pointing left with the fingertip at (1, 11)
+QImage pointerHand();    // the same picture: the pointer over the subtitle is the window icon's hand
 
 }  // namespace res

@@ -19,6 +19,7 @@
 #include "CalibrationFile.h"
 #include "Fonts.h"
 #include "FakeLauncherServices.h"
+#include "Resources.h"
 #include "RuntimeFolder.h"
 #include "TestApplication.h"
 
@@ -103,6 +104,29 @@ TEST_F(SimuletsTest, MenusAndCaptionsAreThoseOfTheDesign) {
     EXPECT_EQ(child<QLabel>("lblTitol(0)")->text(), "Model basat en la teoria cineticomolecular");
     EXPECT_TRUE(clock()->isActive());
     EXPECT_EQ(clock()->interval(), 50);
+}
+
+// The subtitle's pointer is the icon's hand pointing left; it points with the tip of its finger.
+TEST_F(SimuletsTest, PointerHotSpotIsTheTipOfTheLeftPointingFinger) {
+    const QCursor pointer = kin::launcher::handCursor(QStringLiteral(KIN_BINARY_DIR));
+    const QImage hand = pointer.pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(hand.size(), QSize(32, 32));
+    const auto opaque = [&](int x, int y) { return qAlpha(hand.pixel(x, y)) > 128; };
+    const QPoint tip = pointer.hotSpot();
+    EXPECT_TRUE(opaque(tip.x(), tip.y()));
+    int leftmost = 32, cuffLeft = 32;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            if (opaque(x, y)) leftmost = std::min(leftmost, x);
+            const QRgb p = hand.pixel(x, y);
+            if (qAlpha(p) == 255 && qRed(p) < 60 && qGreen(p) > 180 && qBlue(p) > 200) cuffLeft = std::min(cuffLeft, x);
+        }
+    EXPECT_EQ(leftmost, tip.x()) << "nothing of the hand lies left of the fingertip";
+    int above = 0, below = 0;  // the tip is the middle of the finger's end
+    while (opaque(tip.x(), tip.y() - above - 1)) ++above;
+    while (opaque(tip.x(), tip.y() + below + 1)) ++below;
+    EXPECT_LE(std::abs(above - below), 1);
+    EXPECT_GT(cuffLeft, 20) << "the cuff at the wrist, on the right";
 }
 
 // Ink of a text drawn in black on white, in pixels darker than mid grey.
