@@ -66,8 +66,9 @@ void splitBlocksAtPageBreaks(QTextDocument& text) {
             cursor.setPosition(b.position() + line.textStart());
             cursor.insertBlock(tail);
             if (QTextList* list = cursor.block().textList()) {
-                tail.setIndent(list->format().indent());
                 list->remove(cursor.block());
+                tail.setObjectIndex(-1);  // out of the list: no bullet of its own
+                tail.setIndent(list->format().indent());
                 cursor.setBlockFormat(tail);
             }
             QTextCursor(b).setBlockFormat(head);
