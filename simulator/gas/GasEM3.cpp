@@ -11,6 +11,7 @@
 #include <QTextEdit>
 
 #include "CommonMenus.h"
+#include "FrmGrafica.h"
 
 namespace kin {
 
@@ -150,6 +151,9 @@ void GasEM3::buildMenus() {
     dadesPV_ = command(dades, "DadesPV", "Taula P,V a T constant", &GasScene::StartPVTable);
     dadesPT_ = command(dades, "DadesPT", "Taula P,T a V constant", &GasScene::StartPTTable);
     dadesEsborrar_ = command(dades, "DadesEsborrar", "Esborrar taula", &GasScene::ClearTable);
+    dades->addSeparator();
+    dadesGrafica_ = addItem(dades, "DadesGrafica", "Gràfica de la taula");
+    connect(dadesGrafica_, &QAction::triggered, this, [this] { showGraph(); });
 
     addWindowMenu(*this, SceneKind::Gas);
     addHelpCommand(*this);
@@ -235,6 +239,9 @@ void GasEM3::showScene() {
     dadesEsborrar_->setEnabled(ui.DadesEsborrar);
     arxiuExcelPV_->setEnabled(ui.ArxiuExcelPV);
     arxiuExcelPT_->setEnabled(ui.ArxiuExcelPT);
+    // The graph follows the chart items: there is a graph while there is a table.
+    dadesGrafica_->setEnabled(ui.ArxiuExcelPV || ui.ArxiuExcelPT);
+    if (grafica_) grafica_->showTable();
     accionsCongelar_->setText(qs(ui.AccionsCongelarCaption));
     accionsMarcar_->setChecked(ui.AccionsMarcarChecked);
     nombrePre_->setChecked(ui.number.checkedDefault);
@@ -257,6 +264,11 @@ void GasEM3::showTimers() {
     } else if (!t->isActive() || t->interval() != ui.tmrRellotgeInterval) {
         t->start(ui.tmrRellotgeInterval);
     }
+}
+
+void GasEM3::showGraph() {
+    if (!grafica_) grafica_ = new FrmGrafica(scene_, this);
+    grafica_->open();
 }
 
 void GasEM3::onTick() {

@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+#include <QPointer>
+
 #include "GasScene.h"
 #include "SceneWindow.h"
 
@@ -13,6 +15,8 @@ class QScrollBar;
 class QWidget;
 
 namespace kin {
+
+class FrmGrafica;
 
 class GasEM3 : public SceneWindow {
 public:
@@ -33,6 +37,7 @@ private:
     void showScene();
     void showTimers();
     void onTick();
+    void showGraph();
 
     GasScene& scene_;
     std::array<QWidget*, kGasCtlCount> widgets_{};
@@ -55,6 +60,8 @@ private:
     QAction* dadesEsborrar_ = nullptr;
     QAction* arxiuExcelPV_ = nullptr;
     QAction* arxiuExcelPT_ = nullptr;
+    QAction* dadesGrafica_ = nullptr;
+    QPointer<FrmGrafica> grafica_;
 };
 
 }  // namespace kin

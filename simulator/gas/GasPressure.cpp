@@ -47,6 +47,7 @@ void GasScene::PressureStep() {
 
 void GasScene::appendRow(float pressure, float other) {
     TableText += numberText(pressure) + "\t" + numberText(other) + gas_text::kEol;
+    TableRows.push_back({pressure, other});
     ui.write(GasCtl::txtDades, TableText);
     RowTaken = true;
 }
@@ -57,8 +58,9 @@ std::string GasScene::tableHeaderStart(const char* title, const char* countText)
            numberText(g.ParticleCount) + kEol;
 }
 
-void GasScene::startTable(std::string header) {
+void GasScene::startTable(std::string header, TableRow first) {
     TableText = std::move(header);
+    TableRows = {first};
     ui[GasCtl::txtDades].enabled = true;
     ui.write(GasCtl::txtDades, TableText);
     RowTaken = true;  // no row until the table's variable changes
@@ -74,7 +76,8 @@ void GasScene::StartPVTable() {
     ReferenceVolume = FreeVolume();
     ReferencePressure = ShownPressure;
     startTable(tableHeaderStart(kPVTitle, kPVCount) + kPVTemp + numberText(ReferenceTemperature) + kEol + kPVColumns +
-               kEol + numberText(ReferencePressure) + "\t" + numberText(ReferenceVolume) + kEol);
+               kEol + numberText(ReferencePressure) + "\t" + numberText(ReferenceVolume) + kEol,
+               {ReferencePressure, ReferenceVolume});
     PVTableOn = true;
     PTTableOn = false;
     ui.ArxiuExcelPV = true;
@@ -89,7 +92,8 @@ void GasScene::StartPTTable() {
     ReferenceVolume = FreeVolume();
     ReferencePressure = ShownPressure;
     startTable(tableHeaderStart(kPTTitle, kPTCount) + kPTVolume + numberText(ReferenceVolume) + kEol + kPTColumns +
-               kEol + numberText(ReferencePressure) + "\t" + numberText(ReferenceTemperature) + kEol);
+               kEol + numberText(ReferencePressure) + "\t" + numberText(ReferenceTemperature) + kEol,
+               {ReferencePressure, ReferenceTemperature});
     PTTableOn = true;
     PVTableOn = false;
     ui.ArxiuExcelPT = true;
@@ -106,6 +110,7 @@ void GasScene::ClearTable() {
     PVTableOn = PTTableOn = false;
     ui.DadesPV = ui.DadesPT = true;
     TableText.clear();
+    TableRows.clear();
     ui[GasCtl::txtDades].enabled = false;
     ui.write(GasCtl::txtDades, "");
     ++revision;

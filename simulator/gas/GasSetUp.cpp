@@ -65,6 +65,7 @@ void GasScene::GasSetUp() {
     ui.write(GasCtl::txtNombreP, gas_text::kNombreP + numberText(g.ParticleCount));
     ui.write(GasCtl::txtDades, "");
     TableText = gas_text::kSetUpTableLine;
+    TableRows.clear();
     ui.write(GasCtl::txtVolum, numberText(FreeVolume()));
     ++revision;
 }
