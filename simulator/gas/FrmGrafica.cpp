@@ -168,8 +168,11 @@ void FrmGrafica::placeBesideGasWindow() {
 }
 
 void FrmGrafica::open() {
+    // Not every window system honours showing without activating: the focus is handed back.
+    const bool gasActive = gasWindow_->isActiveWindow();
     showNormal();
     raise();
+    if (gasActive) gasWindow_->activateWindow();
 }
 
 bool FrmGrafica::eventFilter(QObject* watched, QEvent* event) {

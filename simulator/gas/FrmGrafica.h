@@ -21,6 +21,8 @@ class QValueAxis;
 namespace kin {
 
 class FrmGrafica : public QWidget {
+    Q_OBJECT
+
 public:
     // What the window asks of the desktop; tests put their own in place.
     struct Services {
