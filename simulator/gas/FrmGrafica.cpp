@@ -1,5 +1,7 @@
 #include "FrmGrafica.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
@@ -13,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QMainWindow>
 #include <QPainter>
 #include <QPushButton>
 #include <QSaveFile>
@@ -159,12 +162,19 @@ FrmGrafica::FrmGrafica(const GasScene& scene, QWidget* gasWindow)
 }
 
 void FrmGrafica::placeBesideGasWindow() {
-    // The right half of the gas window's screen, below its menu bar: the container and the
-    // scroll bars stay in view on the left.
+    // In the free part of the screen right of the gas window's controls, so the container, the
+    // bars and the table stay in view; never narrower than 40 % of the screen.
     const QScreen* screen = gasWindow_->screen();
     const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-    const int w = area.width() * 45 / 100, h = area.height() * 62 / 100;
-    setGeometry(area.right() - w - area.width() / 50, area.top() + area.height() / 12, w, h);
+    const int margin = area.width() / 60;
+    int contentRight = area.left();
+    if (auto* main = qobject_cast<QMainWindow*>(gasWindow_); main && main->centralWidget()) {
+        for (const QWidget* w : main->centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!w->isHidden()) contentRight = std::max(contentRight, w->mapToGlobal(QPoint(w->width(), 0)).x());
+        }
+    }
+    const int left = std::min(contentRight + margin, area.right() - area.width() * 40 / 100);
+    setGeometry(left, area.top() + area.height() / 12, area.right() - margin - left, area.height() * 62 / 100);
 }
 
 void FrmGrafica::open() {

@@ -20,7 +20,7 @@ constexpr const char* kTemperatureLaw = "P = (P₀/T₀)·T";
 
 // Room above the largest value, so a point at the limit of the data is not drawn on the frame.
 constexpr double kHeadroom = 1.05;
-constexpr int kRoughSteps = 6;
+constexpr int kRoughSteps = 8;
 constexpr int kLawSamples = 120;
 // 1/V is shown per dm3 (1000 cm3), so its values are of the order of 1.
 constexpr double kCm3PerDm3 = 1000;

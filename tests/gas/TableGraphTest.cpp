@@ -202,8 +202,8 @@ TEST(GraphAxis, RoundStepsAboveTheData) {
         double dataMax, max, step;
         int decimals;
     };
-    for (const Case& c : {Case{500, 600, 100, 0}, Case{14000, 15000, 2500, 0}, Case{1.6e7, 2e7, 5e6, 0},
-                          Case{0.37, 0.4, 0.1, 1}, Case{3.1, 4, 1, 0}, Case{0.13, 0.15, 0.025, 3},
+    for (const Case& c : {Case{500, 600, 100, 0}, Case{14000, 16000, 2000, 0}, Case{1.6e7, 1.75e7, 2.5e6, 0},
+                          Case{0.37, 0.4, 0.05, 2}, Case{3.1, 3.5, 0.5, 1}, Case{0.17, 0.2, 0.025, 3},
                           Case{0, 1, 0.2, 1}, Case{NAN, 1, 0.2, 1}}) {
         const GraphAxis a = axisFor("", c.dataMax);
         EXPECT_DOUBLE_EQ(a.max, c.max) << c.dataMax;
