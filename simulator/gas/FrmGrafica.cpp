@@ -245,6 +245,7 @@ bool FrmGrafica::saveAs(const QString& path) const {
         generator.setSize(size);
         generator.setViewBox(QRect(QPoint(0, 0), size));
         generator.setTitle(windowTitle());
+        generator.setResolution(chartView_->logicalDpiX());  // text as large as on the screen
         QPainter p(&generator);
         p.setRenderHint(QPainter::Antialiasing);
         chartView_->scene()->render(&p, QRectF(QPointF(0, 0), size), chartView_->sceneRect());
