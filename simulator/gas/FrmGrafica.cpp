@@ -157,8 +157,8 @@ FrmGrafica::FrmGrafica(const GasScene& scene, QWidget* gasWindow)
     // Leaving the gas scene hides its window (it is deleted later): the graph goes with it.
     gasWindow_->installEventFilter(this);
     placeBesideGasWindow();
-    shownTable_.kind = GraphKind::PressureVolume;  // differs from any first table: the first redraw runs
-    showTable();
+    shownTable_ = graphTableOf(scene_);
+    redraw();
 }
 
 void FrmGrafica::placeBesideGasWindow() {
