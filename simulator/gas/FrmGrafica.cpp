@@ -92,8 +92,8 @@ FrmGrafica::Services FrmGrafica::desktopServices() {
             [](QWidget* owner) { QtDocumentServices().showFailure(owner); }};
 }
 
-FrmGrafica::FrmGrafica(const GasScene& scene, QWidget* gasWindow)
-    : QWidget(gasWindow, Qt::Tool), scene_(scene), gasWindow_(gasWindow), services_(desktopServices()) {
+FrmGrafica::FrmGrafica(const GasScene& scene, const Gravetat& g, QWidget* gasWindow)
+    : QWidget(gasWindow, Qt::Tool), scene_(scene), g_(g), gasWindow_(gasWindow), services_(desktopServices()) {
     setObjectName(QStringLiteral("frmGrafica"));
     setWindowTitle(QString::fromUtf8(kCaption));
     // Opening it leaves the pupil working in the gas window.
@@ -157,7 +157,7 @@ FrmGrafica::FrmGrafica(const GasScene& scene, QWidget* gasWindow)
     // Leaving the gas scene hides its window (it is deleted later): the graph goes with it.
     gasWindow_->installEventFilter(this);
     placeBesideGasWindow();
-    shownTable_ = graphTableOf(scene_);
+    shownTable_ = graphTableOf(scene_, g_);
     redraw();
 }
 
@@ -191,7 +191,7 @@ bool FrmGrafica::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void FrmGrafica::showTable() {
-    GraphTable table = graphTableOf(scene_);
+    GraphTable table = graphTableOf(scene_, g_);
     if (table == shownTable_) return;
     shownTable_ = std::move(table);
     redraw();

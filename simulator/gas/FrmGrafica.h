@@ -34,7 +34,7 @@ public:
     };
     static Services desktopServices();
 
-    FrmGrafica(const GasScene& scene, QWidget* gasWindow);
+    FrmGrafica(const GasScene& scene, const Gravetat& g, QWidget* gasWindow);
 
     // Follows the scene's table: called by the gas window after every change it shows.
     void showTable();
@@ -62,6 +62,7 @@ private:
     void placeBesideGasWindow();
 
     const GasScene& scene_;
+    const Gravetat& g_;
     QWidget* gasWindow_;
     Services services_;
     GraphView view_ = GraphView::Direct;

@@ -67,12 +67,12 @@ std::vector<GraphPoint> hyperbola(double k, const GraphAxis& x, const GraphAxis&
 
 int GraphAxis::tickCount() const { return static_cast<int>(std::lround(max / step)) + 1; }
 
-GraphTable graphTableOf(const GasScene& scene) {
+GraphTable graphTableOf(const GasScene& scene, const Gravetat& g) {
     using namespace gas_text;
     GraphTable t;
     if (!scene.PVTableOn && !scene.PTTableOn) return t;
-    const std::string diameter = kDiameter + numberText(scene.g.DiameterRatio);
-    const std::string count = numberText(scene.g.ParticleCount);
+    const std::string diameter = kDiameter + numberText(g.DiameterRatio);
+    const std::string count = numberText(g.ParticleCount);
     if (scene.PVTableOn) {
         t.kind = GraphKind::PressureVolume;
         t.title = kPVTitle;

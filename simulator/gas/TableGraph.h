@@ -21,8 +21,9 @@ struct GraphTable {
     bool operator==(const GraphTable&) const = default;
 };
 
-// The table the gas scene is building now (Empty, without rows, when none is).
-GraphTable graphTableOf(const GasScene& scene);
+// The table the gas scene is building now (Empty, without rows, when none is); `g` gives the
+// diameter and the count its header shows.
+GraphTable graphTableOf(const GasScene& scene, const Gravetat& g);
 
 struct GraphAxis {
     std::string title;

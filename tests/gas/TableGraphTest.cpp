@@ -67,14 +67,14 @@ TEST_F(TableGraphTest, PressureTemperatureExampleLiesOnTheLineThroughZero) {
     measured();
     setTemperature(300);
     completePeriod(1);
-    scene.StartPTTable();
+    scene.startPTTable();
     setTemperature(400);
     completePeriod(1);
     setTemperature(500);
     completePeriod(1);
     EXPECT_EQ(scene.TableRows, (std::vector<TableRow>{{8400, 300}, {11200, 400}, {14000, 500}}));
 
-    const GraphTable table = graphTableOf(scene);
+    const GraphTable table = graphTableOf(scene, g);
     EXPECT_EQ(table.kind, GraphKind::PressureTemperature);
     EXPECT_EQ(table.title, "Dades Pressió-Temperatura a Volum constant");
     EXPECT_EQ(table.caption, "Diàmetre:  1   Partícules:  216  Volum (cm3):  3243");
@@ -120,32 +120,32 @@ TEST_F(TableGraphTest, PressureVolumeHyperbolaAndItsStraightInverseView) {
 TEST_F(TableGraphTest, RowsFollowTheTableTextAtEveryMoment) {
     measured();
     EXPECT_TRUE(scene.TableRows.empty());
-    scene.StartPVTable();
+    scene.startPVTable();
     ASSERT_EQ(scene.TableRows.size(), 1u) << "the header's first row";
     expectRowsAsText();
     for (int v : {6000, 5000, 5000, 4000}) {
-        scene.volumeBarChanged(v);
+        scene.changeVolume(v);
         completePeriod(1);
         expectRowsAsText();
     }
     EXPECT_EQ(scene.TableRows.size(), 4u) << "the repeated volume is no change";
 
-    scene.AccionsNovesPos();  // the table text starts again from the set-up's line
+    scene.newPositions();  // the table text starts again from the set-up's line
     EXPECT_TRUE(scene.TableRows.empty());
-    EXPECT_EQ(graphTableOf(scene).kind, GraphKind::PressureVolume) << "the table is still being built";
-    scene.volumeBarChanged(4500);
+    EXPECT_EQ(graphTableOf(scene, g).kind, GraphKind::PressureVolume) << "the table is still being built";
+    scene.changeVolume(4500);
     completePeriod(1);
     EXPECT_EQ(scene.TableRows.size(), 1u);
     expectRowsAsText();
 
-    scene.StartPVTable();  // a new table replaces the old one
+    scene.startPVTable();  // a new table replaces the old one
     EXPECT_EQ(scene.TableRows.size(), 1u);
     expectRowsAsText();
-    scene.ClearTable();
+    scene.clearTable();
     EXPECT_TRUE(scene.TableRows.empty());
-    EXPECT_EQ(graphTableOf(scene), GraphTable{}) << "no table, an empty graph";
+    EXPECT_EQ(graphTableOf(scene, g), GraphTable{}) << "no table, an empty graph";
 
-    scene.StartPTTable();
+    scene.startPTTable();
     setTemperature(1000);
     completePeriod(1);
     ASSERT_EQ(scene.TableRows.size(), 2u);
