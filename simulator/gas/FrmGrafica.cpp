@@ -98,7 +98,17 @@ FrmGrafica::FrmGrafica(const GasScene& scene, const Gravetat& g, QWidget* gasWin
     setWindowTitle(QString::fromUtf8(kCaption));
     // Opening it leaves the pupil working in the gas window.
     setAttribute(Qt::WA_ShowWithoutActivating);
+    buildChart();
+    buildControls();
 
+    // Leaving the gas scene hides its window (it is deleted later): the graph goes with it.
+    gasWindow_->installEventFilter(this);
+    placeBesideGasWindow();
+    shownTable_ = graphTableOf(scene_, g_);
+    redraw();
+}
+
+void FrmGrafica::buildChart() {
     chart_ = new QChart;
     chart_->setTitleFont(pointFont(kTitlePoints, true));
     chart_->legend()->setAlignment(Qt::AlignBottom);
@@ -131,7 +141,9 @@ FrmGrafica::FrmGrafica(const GasScene& scene, const Gravetat& g, QWidget* gasWin
 
     chartView_ = new QChartView(chart_, this);
     chartView_->setRenderHint(QPainter::Antialiasing);
+}
 
+void FrmGrafica::buildControls() {
     chkInvers_ = new QCheckBox(QString::fromUtf8(kInverse), this);
     chkInvers_->setObjectName(QStringLiteral("chkInvers"));
     auto* cmdDesar = new QPushButton(QString::fromUtf8(kSave), this);
@@ -153,12 +165,6 @@ FrmGrafica::FrmGrafica(const GasScene& scene, const Gravetat& g, QWidget* gasWin
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(chartView_, 1);
     layout->addLayout(buttons);
-
-    // Leaving the gas scene hides its window (it is deleted later): the graph goes with it.
-    gasWindow_->installEventFilter(this);
-    placeBesideGasWindow();
-    shownTable_ = graphTableOf(scene_, g_);
-    redraw();
 }
 
 void FrmGrafica::placeBesideGasWindow() {

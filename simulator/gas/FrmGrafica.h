@@ -58,6 +58,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void buildChart();
+    void buildControls();
     void redraw();
     void placeBesideGasWindow();
 
