@@ -21,6 +21,7 @@
 #include <QValueAxis>
 #include <gtest/gtest.h>
 
+#include "ApplicationSuite.h"
 #include "CommonMenus.h"
 #include "FrmGrafica.h"
 #include "RuntimeFolder.h"
@@ -29,14 +30,6 @@
 
 namespace kin::test {
 namespace {
-
-QApplication& app() {
-    static int argc = 1;
-    static char arg0[] = "test";
-    static char* argv[] = {arg0, nullptr};
-    static QApplication* a = new QApplication(argc, argv);  // never destroyed: Qt's globals go first
-    return *a;
-}
 
 template <class Condition>
 bool waitFor(Condition condition) {
@@ -67,7 +60,7 @@ QList<QPointF> tableRows(const std::string& tableText) {
     return rows;
 }
 
-class GasGraphWindowTest : public ::testing::Test {
+class GasGraphWindowTest : public ApplicationSuite<::testing::Test> {
 protected:
     GasGraphWindowTest() : director(g, clock, random, nullptr) {
         g.ScreenScale = 1;
@@ -107,7 +100,6 @@ protected:
         ASSERT_TRUE(waitFor([&] { return gas().tableText().size() > before; }));
     }
 
-    QApplication& application = app();
     RuntimeFolder runtime;
     Gravetat g;
     FakeClock clock;
