@@ -11,6 +11,7 @@
 
 #include "CommonMenus.h"
 #include "MenuShortcutsFirst.h"
+#include "FrmGrafica.h"
 
 namespace kin {
 
@@ -89,6 +90,9 @@ void GasEM3::buildMenus() {
     dadesPV_ = command(dades, "DadesPV", "Taula P,V a T constant", [this] { scene_.startPVTable(); });
     dadesPT_ = command(dades, "DadesPT", "Taula P,T a V constant", [this] { scene_.startPTTable(); });
     dadesEsborrar_ = command(dades, "DadesEsborrar", "Esborrar taula", [this] { scene_.clearTable(); });
+    dades->addSeparator();
+    dadesGrafica_ = addItem(dades, "DadesGrafica", "Gràfica de la taula");
+    connect(dadesGrafica_, &QAction::triggered, this, [this] { showGraph(); });
 
     addWindowMenu(*this, SceneKind::Gas);
     addHelpCommand(*this);
@@ -166,7 +170,15 @@ void GasEM3::showScene() {
     dadesEsborrar_->setEnabled(ui.DadesEsborrar);
     arxiuExcelPV_->setEnabled(ui.ArxiuExcelPV);
     arxiuExcelPT_->setEnabled(ui.ArxiuExcelPT);
+    // The graph follows the chart items: there is a graph while there is a table.
+    dadesGrafica_->setEnabled(ui.ArxiuExcelPV || ui.ArxiuExcelPT);
+    if (grafica_) grafica_->showTable();
     showShared(ui);
+}
+
+void GasEM3::showGraph() {
+    if (!grafica_) grafica_ = new FrmGrafica(scene_, env_.g, this);
+    grafica_->open();
 }
 
 }  // namespace kin

@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+#include <QPointer>
+
 #include "GasScene.h"
 #include "SceneWindow.h"
 
@@ -13,6 +15,8 @@ class QScrollBar;
 class QWidget;
 
 namespace kin {
+
+class FrmGrafica;
 
 class GasEM3 : public SceneWindow {
 public:
@@ -29,6 +33,7 @@ private:
     void buildControls();
     void buildMenus();
     void keepFocusOffDisabledControls();
+    void showGraph();
 
     GasScene& scene_;
     std::array<QWidget*, kGasCtlCount> widgets_{};
@@ -42,6 +47,8 @@ private:
     QAction* dadesEsborrar_ = nullptr;
     QAction* arxiuExcelPV_ = nullptr;
     QAction* arxiuExcelPT_ = nullptr;
+    QAction* dadesGrafica_ = nullptr;
+    QPointer<FrmGrafica> grafica_;
 };
 
 }  // namespace kin
