@@ -10,18 +10,9 @@
 
 namespace kin {
 
-namespace {
-
-// Makes the folder when it is missing (its parent must exist) and says whether it is private.
-bool makePrivate(const QString& folder) {
+bool ensurePrivateFolder(const QString& folder) {
     if (folder.isEmpty() || !QDir::isAbsolutePath(folder)) return false;
     ::mkdir(QFile::encodeName(folder).constData(), 0700);  // an existing one is checked below
-    return isPrivateFolder(folder);
-}
-
-}  // namespace
-
-bool isPrivateFolder(const QString& folder) {
     struct stat st {};
     if (::lstat(QFile::encodeName(folder).constData(), &st) != 0) return false;
     return S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 077) == 0;
@@ -42,7 +33,7 @@ QString privateRuntimeFolder() {
     for (const QString& folder : candidates) {
         // The cache folder is the user's own and may not exist yet; the others' parents must.
         if (&folder == &candidates.back()) QDir().mkpath(QFileInfo(folder).path());
-        if (makePrivate(folder)) return folder;
+        if (ensurePrivateFolder(folder)) return folder;
     }
     return {};
 }

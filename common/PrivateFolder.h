@@ -16,8 +16,9 @@ QString privateRuntimeFolder();
 // The candidates in their order (for a socket address, which must be short).
 QStringList privateFolderCandidates();
 
-// True when `folder` is a real folder (not a link) owned by this user with no access for others.
-bool isPrivateFolder(const QString& folder);
+// Makes `folder` 0700 when it is missing (its parent must exist); true when it then is a real
+// folder (not a link) owned by this user with no access for others.
+bool ensurePrivateFolder(const QString& folder);
 
 // Before the toolkit starts: points XDG_RUNTIME_DIR at our private folder when it names none, so
 // the toolkit uses the same folder and does not warn at every start.

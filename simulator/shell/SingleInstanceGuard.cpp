@@ -31,9 +31,8 @@ SingleInstanceGuard::SingleInstanceGuard(QString name) : name_(std::move(name)) 
 QString SingleInstanceGuard::socketPath() const {
     const QString full = name_ + QStringLiteral(".socket");
     const QString shortName = QStringLiteral("k%1.s").arg(qHash(name_) & 0xffffffu, 6, 16, QLatin1Char('0'));
-    const QString folder = privateRuntimeFolder();
     for (const QString& candidate : privateFolderCandidates()) {
-        if (candidate != folder && !isPrivateFolder(candidate)) continue;
+        if (!ensurePrivateFolder(candidate)) continue;
         for (const QString& name : {full, shortName}) {
             const QString path = QDir(candidate).filePath(name);
             if (QFile::encodeName(path).size() < kSocketPathRoom) return path;
