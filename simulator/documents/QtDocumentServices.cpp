@@ -33,7 +33,7 @@ void runWatched(QObject* parent, const QString& program, const QStringList& argu
         if (Finished f = std::exchange(*pending, nullptr)) f(succeeded, succeeded ? process->readAllStandardOutput() : QByteArray());
         process->deleteLater();
     };
-    QObject::connect(process, &QProcess::finished, process, [process, report](int code, QProcess::ExitStatus status) {
+    QObject::connect(process, &QProcess::finished, process, [report](int code, QProcess::ExitStatus status) {
         report(status == QProcess::NormalExit && code == 0);
     });
     QObject::connect(process, &QProcess::errorOccurred, process, [report](QProcess::ProcessError error) {
