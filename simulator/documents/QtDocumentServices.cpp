@@ -47,6 +47,11 @@ void runWatched(QObject* parent, const QString& program, const QStringList& argu
 
 }  // namespace
 
+QtDocumentServices::~QtDocumentServices() {
+    for (QProcess* process : processes_.findChildren<QProcess*>(Qt::FindDirectChildrenOnly))
+        QObject::disconnect(process, nullptr, nullptr, nullptr);
+}
+
 void QtDocumentServices::openWithDesktop(const QString& path, std::function<void(bool opened)> done) {
     const QFileInfo file(path);
     const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));

@@ -10,6 +10,12 @@ namespace kin {
 
 class QtDocumentServices : public DocumentServices {
 public:
+    QtDocumentServices() = default;
+    // Openers still running are ended without an answer: nothing is reported while the program closes.
+    ~QtDocumentServices() override;
+    QtDocumentServices(const QtDocumentServices&) = delete;
+    QtDocumentServices& operator=(const QtDocumentServices&) = delete;
+
     void openWithDesktop(const QString& path, std::function<void(bool opened)> done) override;
     bool putOnClipboard(const QString& text) override;
     void showFailure(QWidget* owner) override;

@@ -147,6 +147,20 @@ TEST(DesktopOpener, TheWindowGoesOnWhileTheOpenerRuns) {
     EXPECT_TRUE(*outcome.opened);
 }
 
+TEST(DesktopOpener, NothingIsReportedOnceTheServicesAreGone) {
+    app();
+    FakeDesktop desktop({"application/pdf", 0});
+    desktop.shutGate();
+    Outcome outcome;
+    {
+        kin::QtDocumentServices services;
+        services.openWithDesktop(desktop.file("G_Kinetra.pdf"), [&outcome](bool opened) { outcome.opened = opened; });
+        while (desktop.openerArguments().isEmpty()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    }
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(outcome.opened) << "the program is closing: no message for an opener it ends";
+}
+
 TEST(QtDocumentServices, ClipboardHoldsExactlyTheText) {
     app();
     kin::QtDocumentServices services;
