@@ -10,7 +10,7 @@
 
 #include "ResourceNames.h"
 #include "SafeFiles.h"
-#include "SingleInstanceGuard.h"
+#include "WorkingFolder.h"
 
 namespace kin {
 
