@@ -7,10 +7,13 @@
 #include "Fonts.h"
 #include "LauncherApp.h"
 #include "LauncherServices.h"
+#include "PrivateFolder.h"
 #include "Random.h"
 #include "Resources.h"
 
 int main(int argc, char* argv[]) {
+    // Before the toolkit looks for its runtime folder: ours, checked private, for both of us.
+    kin::usePrivateRuntimeFolder();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Partilab"));
     // Its windows have no close box: the launcher ends only when the pupil leaves it.

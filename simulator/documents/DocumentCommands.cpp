@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QFileInfo>
+#include <QPointer>
 
 #include "CommonMenus.h"
 #include "DocumentPlaces.h"
@@ -37,13 +38,22 @@ bool DocumentCommands::putOnClipboard(const QString& text) {
     return false;
 }
 
+void DocumentCommands::openWithDesktop(const QString& path) {
+    // The answer may come when this window is gone: the message then stands on its own.
+    services_.openWithDesktop(path, [&services = services_, owner = QPointer<QWidget>(&window_)](bool opened) {
+        if (!opened) services.showFailure(owner.data());
+    });
+}
+
 void DocumentCommands::openResource(const char* fileName) {
     const QString path = resourcePath(QString::fromUtf8(fileName));
-    if (!readableFile(path) || !services_.openWithDesktop(path)) fail();
+    if (!readableFile(path)) fail();
+    else openWithDesktop(path);
 }
 
 void DocumentCommands::openNewDocument(const QString& path) {
-    if (path.isEmpty() || !services_.openWithDesktop(path)) fail();
+    if (path.isEmpty()) fail();
+    else openWithDesktop(path);
 }
 
 void DocumentCommands::notes() {

@@ -2,8 +2,6 @@
 // The work of the start-up window's single tick: the layout scale from the screen width, the
 // calibrated count from the calibration file (rewritten as " 0", " 0"), the side count of the
 // particle cube, and which scene window opens first.
-#include <string>
-
 #include "Gravetat.h"
 #include "SceneKind.h"
 
@@ -15,7 +13,7 @@ SceneKind runStartup(Gravetat& g, double screenWidthTwips);
 // gives 7 (the particle slots end at 400).
 int16_t limitSideCount(int16_t roundedCubeRoot);
 
-// The scene named by the last item read: 2 liquid, 3 gas, anything else solid.
-SceneKind sceneFromItem(const std::string& item);
+// The scene named by the numeric value of the last item read: 2 liquid, 3 gas, anything else solid.
+SceneKind sceneFromValue(double value);
 
 }  // namespace kin

@@ -1,6 +1,8 @@
 // The start-up's reading of the calibration file on a real file in a temporary runtime folder.
 #include "StartupLogic.h"
 
+#include <QFileInfo>
+
 #include <gtest/gtest.h>
 
 #include "RuntimeFolder.h"
@@ -97,14 +99,22 @@ TEST(StartupBadFile, DirectoryUnreadableAndSymlinkStillOpenAScene) {
         ASSERT_TRUE(QFile::link(target, QString::fromStdString(rt.file())));
         kin::Gravetat g;
         kin::runStartup(g, 15360);
-        EXPECT_EQ(g.SideCount, 6);
+        EXPECT_EQ(g.SideCount, 4) << "a link is not followed: a read failure";
+        EXPECT_FALSE(QFileInfo(QString::fromStdString(rt.file())).isSymLink()) << "the rewrite replaced the link";
+        QFile check(target);
+        ASSERT_TRUE(check.open(QIODevice::ReadOnly));
+        EXPECT_EQ(check.readAll(), " .07\r\n 250\r\n") << "and left its target alone";
     }
     {
         kin::test::RuntimeFolder rt;
+        QTemporaryDir temp;
+        const QByteArray savedTemp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", temp.path().toLocal8Bit());
         qputenv("XDG_RUNTIME_DIR", QDir(rt.path()).filePath("missing/deeper").toLocal8Bit());
         kin::Gravetat g;
         EXPECT_EQ(kin::runStartup(g, 15360), SceneKind::Solid);
         EXPECT_EQ(g.SideCount, 4);
+        qputenv("TMPDIR", savedTemp);
     }
 }
 
