@@ -2,7 +2,9 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QSvgGenerator>
 #include <cmath>
+#include <stdexcept>
 
 namespace res {
 
@@ -58,8 +60,21 @@ void drawHand(QPainter& p) {
     p.drawLine(QPointF(6.5, 28), QPointF(19, 28));
 }
 
-QImage transparentSquare() {
-    QImage img(32, 32, QImage::Format_ARGB32);
+// The icon in its 32 x 32 square, as painter steps so that it scales to every size and to a
+// drawing: the pointer's hand turned over so that the finger points left from the top of the
+// fist, the cuff on the right.
+void drawIcon(QPainter& p) {
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(0, 32);
+    p.scale(1, -1);
+    p.translate(16, 16);
+    p.rotate(-90);
+    p.translate(-16, -16);
+    drawHand(p);
+}
+
+QImage transparentSquare(int size = 32) {
+    QImage img(size, size, QImage::Format_ARGB32);
     img.fill(Qt::transparent);
     return img;
 }
@@ -74,18 +89,24 @@ QImage pointerHand() {
     return img;
 }
 
-QImage iconHand() {
-    QImage img = transparentSquare();
-    {
-        QPainter p(&img);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.translate(16, 16);
-        p.rotate(-90);
-        p.translate(-16, -16);
-        drawHand(p);
-    }
-    // Turned over so that the finger points left from the top of the fist, the cuff on the right.
-    return img.mirrored(false, true);
+QImage iconHand(int size) {
+    QImage img = transparentSquare(size);
+    QPainter p(&img);
+    p.scale(size / 32.0, size / 32.0);
+    drawIcon(p);
+    return img;
+}
+
+void writeIconSvg(const QString& path) {
+    QSvgGenerator svg;
+    svg.setFileName(path);
+    svg.setSize(QSize(32, 32));
+    svg.setViewBox(QRect(0, 0, 32, 32));
+    svg.setTitle(QStringLiteral("Partilab"));
+    QPainter p;
+    if (!p.begin(&svg)) throw std::runtime_error("cannot write " + path.toStdString());
+    drawIcon(p);
+    if (!p.end()) throw std::runtime_error("cannot write " + path.toStdString());
 }
 
 }  // namespace res
