@@ -103,6 +103,7 @@ void writeIconSvg(const QString& path) {
     svg.setSize(QSize(32, 32));
     svg.setViewBox(QRect(0, 0, 32, 32));
     svg.setTitle(QStringLiteral("Partilab"));
+    svg.setDescription(QStringLiteral("The icon of Partilab"));
     QPainter p;
     if (!p.begin(&svg)) throw std::runtime_error("cannot write " + path.toStdString());
     drawIcon(p);
