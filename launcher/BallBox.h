@@ -27,8 +27,7 @@ public:
     // Sets the depth offsets and the length and angle derived from them.
     void setDepthOffsets(float horizontal, float vertical);
 
-    // Draws ball i's position until it overlaps none of the balls below it, at most 9 draws
-    // (the ninth is kept even if it overlaps).
+    // Draws ball i's position until it overlaps none of the balls below it (Placement.h).
     void place(int i, Random& random);
     // Draws a random direction and gives ball i a velocity of `speed` along it.
     void drawVelocity(int i, Random& random);

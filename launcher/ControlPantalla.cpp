@@ -3,7 +3,7 @@
 #include <QCloseEvent>
 #include <QScreen>
 
-#include "Twips.h"
+#include "TwipsPlacement.h"
 
 namespace kin::launcher {
 

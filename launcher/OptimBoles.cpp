@@ -5,7 +5,7 @@
 
 #include "CalibrationFile.h"
 #include "Fonts.h"
-#include "Twips.h"
+#include "TwipsPlacement.h"
 #include "WindowPlacement.h"
 
 namespace kin::launcher {

@@ -6,7 +6,7 @@
 
 #include "CalibrationFile.h"
 #include "Resources.h"
-#include "Twips.h"
+#include "TwipsPlacement.h"
 #include "WindowPlacement.h"
 
 namespace kin::launcher {
@@ -49,11 +49,11 @@ void styleLabel(QLabel* label, const QString& caption, QFont font) {
 
 void placeButton(QPushButton* b, const ButtonPlace& p) {
     b->setFont(fontOf(QStringLiteral("MS Sans Serif"), p.fontSize));
-    placeTwips(b, p.place.left, p.place.top, p.place.width, p.place.height);
+    placeTwips(b, {p.place.left, p.place.top, p.place.width, p.place.height});
 }
 
 void placePage(PictureBox* page, const Place& p, const QString& folder, const std::string& picture) {
-    placeTwips(page, p.left, p.top, p.width, p.height);
+    placeTwips(page, {p.left, p.top, p.width, p.height});
     page->setPicture(loadPicture(folder, QString::fromStdString(picture)));
 }
 
@@ -169,9 +169,9 @@ void Simulets::load(ScreenScaleChoice choice) {
     placeLabel(lblTitol_, l.lblTitol);
     placeLabel(lblSubtitol_, l.lblSubtitol);
     placeLabel(lblFi_, l.lblFi);
-    placeTwips(shpEstats_, l.shpEstats.left, l.shpEstats.top, l.shpEstats.width, l.shpEstats.height);
-    placeTwips(shpMescles_, l.shpMescles.left, l.shpMescles.top, l.shpMescles.width, l.shpMescles.height);
-    placeTwips(shpReac_, l.shpReac.left, l.shpReac.top, l.shpReac.width, l.shpReac.height);
+    placeTwips(shpEstats_, {l.shpEstats.left, l.shpEstats.top, l.shpEstats.width, l.shpEstats.height});
+    placeTwips(shpMescles_, {l.shpMescles.left, l.shpMescles.top, l.shpMescles.width, l.shpMescles.height});
+    placeTwips(shpReac_, {l.shpReac.left, l.shpReac.top, l.shpReac.width, l.shpReac.height});
 
     anim_.load(l);
     caja_->syncGeometry();

@@ -32,7 +32,7 @@ struct GasAt343 {
         g.CalibratedCount = 343;
         g.SideCount = 7;
         g.ScreenScale = 1;
-        scene.GasLoad();
+        scene.load();
     }
     kin::Gravetat g;
     kin::FakeClock clock;  // never advanced: no measuring period closes
@@ -44,7 +44,7 @@ void BM_GasStep343(benchmark::State& state) {
     GasAt343 gas;
     const long before = allocations;
     for (auto _ : state) {
-        gas.scene.GasStep();
+        gas.scene.step();
         benchmark::DoNotOptimize(gas.g.PosX.data());
         benchmark::ClobberMemory();
     }
@@ -74,7 +74,7 @@ void BM_GasStepAndPaint343(benchmark::State& state) {
     QImage image(1920, 1080, QImage::Format_RGB32);
     image.fill(QColor(192, 255, 255));
     for (auto _ : state) {
-        gas.scene.GasStep();
+        gas.scene.step();
         paintFrame(image, gas.scene.caja);
     }
 }

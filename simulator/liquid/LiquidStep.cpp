@@ -2,28 +2,13 @@
 // the overlap removal, the clamps and the redraw, particle by particle.
 #include "ContactRule.h"
 #include "LiquidScene.h"
-#include "LiquidTexts.h"
 #include "NumberText.h"
+#include "ParticleCircles.h"
 #include "Projection.h"
 #include "Rounding.h"
+#include "WallRule.h"
 
 namespace kin {
-
-namespace {
-
-// Reflection decided by the position alone, then the move.
-inline void reflectAndMove(float& pos, float& vel, float lower, float upper) {
-    if (pos <= lower) vel = -vel;
-    if (pos >= upper) vel = -vel;
-    pos = single(double(pos) + vel);
-}
-
-inline void clampInto(float& pos, float lower, float upper) {
-    if (pos < lower) pos = lower;
-    if (pos > upper) pos = upper;
-}
-
-}  // namespace
 
 float LiquidScene::liquidTop() const {
     return single(double(LiquidBottom) - LiquidHeight + double(g_.Diameter) * SpacingFactor);
@@ -37,22 +22,6 @@ LiquidBounds LiquidScene::bounds() const {
             LiquidBottom,
             0.0f,
             single(double(g.BoxDepth) + 0 - g.Diameter)};
-}
-
-void LiquidScene::project(int k) {
-    Gravetat& g = g_;
-    const Projected p = obliqueProject(g.PosX[k], g.PosY[k], g.PosZ[k], double(g.BoxDepth) - g.Diameter, g.Diameter,
-                                       g.DepthLength, g.DepthAngle, 0, g.DepthOffsetY);
-    g.DrawSize[k] = p.drawSize;
-    g.ScreenX[k] = p.screenX;
-    g.ScreenY[k] = p.screenY;
-}
-
-void LiquidScene::drawCircle(int k) {
-    CircleShape& c = caja.circle(k);
-    c.width = c.height = g_.DrawSize[k];
-    c.left = g_.ScreenX[k];
-    c.top = g_.ScreenY[k];
 }
 
 void LiquidScene::removeOverlaps(int k) {
@@ -84,10 +53,10 @@ void LiquidScene::step() {
         clampInto(g.PosX[k], lim.minX, lim.maxX);
         clampInto(g.PosY[k], lim.minY, lim.maxY);
         clampInto(g.PosZ[k], lim.minZ, lim.maxZ);
-        project(k);
-        drawCircle(k);
+        projectParticle(g, k, kBackShrink);
+        drawParticleCircle(g, caja, k);
     }
-    countText = std::string(liquid_text::kCountPrefix) + numberText(g.ParticleCount);
+    ui.countText = std::string(scene_text::kCountPrefix) + numberText(g.ParticleCount);
 }
 
 }  // namespace kin

@@ -1,13 +1,11 @@
 #include "CajaWidget.h"
 
-#include <cmath>
-
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPolygonF>
 
 #include "CircleSprites.h"
-#include "ScreenScale.h"
+#include "TwipsPlacement.h"
 
 namespace kin {
 
@@ -21,12 +19,10 @@ CajaWidget::CajaWidget(CajaModel& model, QWidget* parent) : QWidget(parent), mod
     syncGeometry();
 }
 
-double CajaWidget::twipsPerPixel() const { return kin::twipsPerPixel(logicalDpiX()); }
+double CajaWidget::twipsPerPixel() const { return twipsPerPixelOf(this); }
 
 void CajaWidget::syncGeometry() {
-    const double t = twipsPerPixel();
-    setGeometry(static_cast<int>(std::lround(model_.left / t)), static_cast<int>(std::lround(model_.top / t)),
-                static_cast<int>(std::lround(model_.width / t)), static_cast<int>(std::lround(model_.height / t)));
+    placeTwips(this, {model_.left, model_.top, model_.width, model_.height});
     setVisible(model_.visible);
 }
 
