@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Direction.h"
 #include "Placement.h"
 #include "Projection.h"
 #include "Rounding.h"
@@ -51,13 +52,7 @@ void BallBox::drawVelocity(int i, Random& random) {
     const float c2 = cosDegrees(theta2);
     const float rest = single(1 - double(c1) * c1 - double(c2) * c2);
     const float c3 = rest > 0 ? single(std::sqrt(double(rest))) : 1.0f;
-    const int k = static_cast<int>(std::floor(6 * random.next() + 1));
-    // The six orders of the three direction cosines.
-    const float perm[6][3] = {{c1, c2, c3}, {c1, c3, c2}, {c2, c1, c3}, {c2, c3, c1}, {c3, c1, c2}, {c3, c2, c1}};
-    const float* c = perm[k - 1];
-    velX[i] = single(double(speed) * c[0]);
-    velY[i] = single(double(speed) * c[1]);
-    velZ[i] = single(double(speed) * c[2]);
+    assignDisplacement(arrays(), i, speed, {c1, c2, c3}, random);
 }
 
 void BallBox::moveBall(int i, int count) {

@@ -29,7 +29,8 @@ public:
 
     // Draws ball i's position until it overlaps none of the balls below it (Placement.h).
     void place(int i, Random& random);
-    // Draws a random direction and gives ball i a velocity of `speed` along it.
+    // Draws a random direction (its angles and cosines kept as single) and gives ball i a velocity
+    // of `speed` along it.
     void drawVelocity(int i, Random& random);
     // Ball i's share of a motion step: contacts with the later balls, then the walls and the move.
     void moveBall(int i, int count);

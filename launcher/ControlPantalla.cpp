@@ -1,32 +1,16 @@
 #include "ControlPantalla.h"
 
 #include <QCloseEvent>
-#include <QScreen>
-
-#include "TwipsPlacement.h"
 
 namespace kin::launcher {
 
 ControlPantalla::ControlPantalla(std::function<void(ScreenScaleChoice)> chosen) : chosen_(std::move(chosen)) {
-    setObjectName(QStringLiteral("ControlPantalla"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(192, 192, 255));
-    setPalette(pal);
-    setAutoFillBackground(true);
-    timer1_ = new QTimer(this);
-    timer1_->setObjectName(QStringLiteral("Timer1"));
-    timer1_->setInterval(1);
-    connect(timer1_, &QTimer::timeout, this, &ControlPantalla::tick);
-    timer1_->start();
 }
 
 void ControlPantalla::tick() {
-    timer1_->stop();
-    // The window is maximised, so its width is the screen's.
-    const double widthPixels = screen() ? screen()->availableGeometry().width() : width();
     done_ = true;
-    chosen_(chooseScreenScale(widthPixels * twipsPerPixelOf(this)));
+    chosen_(chooseScreenScale(screenWidthTwips()));
     close();
 }
 

@@ -9,10 +9,17 @@
 #include <QImage>
 #include <QPainter>
 
-#include "CajaWidget.h"
+#include "CajaPainter.h"
 #include "GasScene.h"
 
 namespace {
+
+// The program's one painter: its circle sprites serve every frame it paints.
+kin::CajaPainter& painter() {
+    static kin::CajaPainter p;
+    return p;
+}
+
 std::atomic<long> allocations{0};
 }  // namespace
 
@@ -58,7 +65,7 @@ void paintFrame(QImage& image, const kin::CajaModel& caja) {
     QPainter p(&image);
     p.fillRect(QRectF(caja.left / 15, caja.top / 15, caja.width / 15, caja.height / 15), QColor(192, 255, 255));
     p.translate(caja.left / 15, caja.top / 15);
-    kin::CajaWidget::paintModel(p, caja, 15);
+    painter().paint(p, caja, 15);
 }
 
 void BM_GasPaintFrame343(benchmark::State& state) {

@@ -9,11 +9,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "GasEM3.h"
-#include "Liquid3.h"
+#include "ApplicationSuite.h"
 #include "Recording.h"
-#include "RuntimeFolder.h"
-#include "Solid3.h"
+#include "SceneBench.h"
 #include "StateDigest.h"
 #include "WindowDump.h"
 
@@ -88,40 +86,17 @@ Script shortScript() {
     return {dump(), ticks(30), menu("EinesDiam2"), ticks(30), menu("EinesNombrePAug"), ticks(30), dump()};
 }
 
-class SceneGolden : public ::testing::Test {
+class SceneGolden : public test::ApplicationSuite<::testing::Test>, protected test::SceneBench {
 protected:
-    static void SetUpTestSuite() {
-        static int argc = 1;
-        static char arg0[] = "test";
-        static char* argv[] = {arg0, nullptr};
-        app_ = new QApplication(argc, argv);
-    }
-    static void TearDownTestSuite() {
-        delete app_;
-        app_ = nullptr;
-    }
-
     void atScale(float scale) {
         g.ScreenScale = scale;
         g.ScreenRescaled = scale != 1;
     }
 
-    std::unique_ptr<SceneWindow> open(SceneKind kind) {
-        std::unique_ptr<SceneWindow> w;
-        if (kind == SceneKind::Solid) w = std::make_unique<Solid3>(env, solid);
-        if (kind == SceneKind::Liquid) w = std::make_unique<Liquid3>(env, liquid);
-        if (kind == SceneKind::Gas) w = std::make_unique<GasEM3>(env, gas);
-        EXPECT_TRUE(w->load());
-        return w;
-    }
-    const CajaModel& cajaOf(SceneKind kind) const {
-        return kind == SceneKind::Solid ? solid.caja : kind == SceneKind::Liquid ? liquid.caja : gas.caja;
-    }
-
-    std::string stateDigest(const SceneWindow& w) const {
+    std::string stateDigest(const SceneWindow& w) {
         Digest d;
         add(d, g);
-        add(d, cajaOf(w.kind()));
+        add(d, core(w.kind()).caja);
         d << w.tableText();
         return d.hex();
     }
@@ -199,17 +174,6 @@ protected:
         rec.check();
     }
 
-    test::RuntimeFolder runtime;
-    Gravetat g;
-    FakeClock clock;
-    FakeRandom random;
-    SolidScene solid{g, random};
-    LiquidScene liquid{g, random};
-    GasScene gas{g, clock, random};
-    SceneEnvironment env{g, clock, random, [](SceneWindow&) { return true; }, {}, {}};
-
-private:
-    static inline QApplication* app_ = nullptr;
 };
 
 TEST_F(SceneGolden, Gas) { runScene(SceneKind::Gas, 216, 1, gasScript(), "gas"); }

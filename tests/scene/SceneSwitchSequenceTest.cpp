@@ -5,35 +5,25 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
-#include "GasEM3.h"
-#include "Liquid3.h"
-#include "RuntimeFolder.h"
+#include "SceneBench.h"
 #include "SceneSequence.h"
-#include "Solid3.h"
 
 namespace kin::test {
 namespace {
 
 class SceneSwitchSequence : public WindowSequenceTest<std::uint32_t> {
 protected:
-    std::unique_ptr<SceneWindow> open(int scene) {
-        std::unique_ptr<SceneWindow> w;
-        if (scene == 0) w = std::make_unique<Solid3>(env, solid);
-        if (scene == 1) w = std::make_unique<Liquid3>(env, liquid);
-        if (scene == 2) w = std::make_unique<GasEM3>(env, gas);
-        EXPECT_TRUE(w->load());
-        return w;
+    // Scenes 0, 1 and 2.
+    static SceneKind kind(int scene) {
+        constexpr SceneKind kinds[] = {SceneKind::Solid, SceneKind::Liquid, SceneKind::Gas};
+        return kinds[scene];
     }
-    const CajaModel& caja(int scene) const { return scene == 0 ? solid.caja : scene == 1 ? liquid.caja : gas.caja; }
+    std::unique_ptr<SceneWindow> open(int scene) { return bench.open(kind(scene)); }
+    const CajaModel& caja(int scene) { return bench.core(kind(scene)).caja; }
 
-    RuntimeFolder runtime;
-    Gravetat g;
-    FakeClock clock;
-    FakeRandom random;
-    SolidScene solid{g, random};
-    LiquidScene liquid{g, random};
-    GasScene gas{g, clock, random};
-    SceneEnvironment env{g, clock, random, [](SceneWindow&) { return true; }, {}, {}};
+    SceneBench bench;
+    Gravetat& g = bench.g;
+    FakeClock& clock = bench.clock;
 };
 
 TEST_P(SceneSwitchSequence, EverySceneKeepsItsParticlesWhereverThePupilComesFrom) {
