@@ -16,6 +16,8 @@ int main(int argc, char* argv[]) {
     kin::usePrivateRuntimeFolder();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Partilab"));
+    // The installed desktop entry, so that docks and task bars show its name and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("partilab"));
     // Its windows have no close box: the launcher ends only when the pupil leaves it.
     QApplication::setQuitOnLastWindowClosed(false);
     kin::installFontSubstitutes();

@@ -2,7 +2,9 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QSvgGenerator>
 #include <cmath>
+#include <stdexcept>
 
 namespace res {
 
@@ -59,8 +61,15 @@ void drawHand(QPainter& p) {
     p.drawLine(QPointF(28, 8), QPointF(28, 25));
 }
 
-QImage transparentSquare() {
-    QImage img(32, 32, QImage::Format_ARGB32);
+// The icon in its 32 x 32 square, as painter steps so that it scales to every size and to a
+// drawing: the same hand as the pointer over the subtitle.
+void drawIcon(QPainter& p) {
+    p.setRenderHint(QPainter::Antialiasing);
+    drawHand(p);
+}
+
+QImage transparentSquare(int size = 32) {
+    QImage img(size, size, QImage::Format_ARGB32);
     img.fill(Qt::transparent);
     return img;
 }
@@ -69,12 +78,25 @@ QImage transparentSquare() {
 
 QImage pointerHand() { return iconHand(); }
 
-QImage iconHand() {
-    QImage img = transparentSquare();
+QImage iconHand(int size) {
+    QImage img = transparentSquare(size);
     QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    drawHand(p);
+    p.scale(size / 32.0, size / 32.0);
+    drawIcon(p);
     return img;
+}
+
+void writeIconSvg(const QString& path) {
+    QSvgGenerator svg;
+    svg.setFileName(path);
+    svg.setSize(QSize(32, 32));
+    svg.setViewBox(QRect(0, 0, 32, 32));
+    svg.setTitle(QStringLiteral("Partilab"));
+    svg.setDescription(QStringLiteral("The icon of Partilab"));
+    QPainter p;
+    if (!p.begin(&svg)) throw std::runtime_error("cannot write " + path.toStdString());
+    drawIcon(p);
+    if (!p.end()) throw std::runtime_error("cannot write " + path.toStdString());
 }
 
 }  // namespace res
