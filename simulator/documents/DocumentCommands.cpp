@@ -7,6 +7,7 @@
 #include "CommonMenus.h"
 #include "DocumentPlaces.h"
 #include "DocumentServices.h"
+#include "FrmGrafica.h"
 #include "HelpWindow.h"
 #include "SceneWindow.h"
 #include "WorksheetHeading.h"
@@ -107,6 +108,7 @@ void connectDocumentCommands(SceneWindow& window, DocumentServices& services, He
     onTriggered(window, "ArxiuLiquid", c, [&env] { env.switchTo(SceneKind::Liquid); });
     onTriggered(window, "ArxiuGas", c, [&env] { env.switchTo(SceneKind::Gas); });
     onTriggered(window, "ArxiuSortir", c, [&env] { env.quit(); });
+    connectTableGraph(window, env.g);
 }
 
 }  // namespace kin

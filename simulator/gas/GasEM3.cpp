@@ -11,7 +11,6 @@
 
 #include "CommonMenus.h"
 #include "MenuShortcutsFirst.h"
-#include "FrmGrafica.h"
 
 namespace kin {
 
@@ -91,8 +90,8 @@ void GasEM3::buildMenus() {
     dadesPT_ = command(dades, "DadesPT", "Taula P,T a V constant", [this] { scene_.startPTTable(); });
     dadesEsborrar_ = command(dades, "DadesEsborrar", "Esborrar taula", [this] { scene_.clearTable(); });
     dades->addSeparator();
+    // Opened by the document layer, which connects it by name like the chart items.
     dadesGrafica_ = addItem(dades, "DadesGrafica", "Gràfica de la taula");
-    connect(dadesGrafica_, &QAction::triggered, this, [this] { showGraph(); });
 
     addWindowMenu(*this, SceneKind::Gas);
     addHelpCommand(*this);
@@ -172,13 +171,7 @@ void GasEM3::showScene() {
     arxiuExcelPT_->setEnabled(ui.ArxiuExcelPT);
     // The graph follows the chart items: there is a graph while there is a table.
     dadesGrafica_->setEnabled(ui.ArxiuExcelPV || ui.ArxiuExcelPT);
-    if (grafica_) grafica_->showTable();
     showShared(ui);
-}
-
-void GasEM3::showGraph() {
-    if (!grafica_) grafica_ = new FrmGrafica(scene_, env_.g, this);
-    grafica_->open();
 }
 
 }  // namespace kin

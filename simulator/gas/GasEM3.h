@@ -4,8 +4,6 @@
 #include <array>
 #include <string>
 
-#include <QPointer>
-
 #include "GasScene.h"
 #include "SceneWindow.h"
 
@@ -16,13 +14,12 @@ class QWidget;
 
 namespace kin {
 
-class FrmGrafica;
-
 class GasEM3 : public SceneWindow {
 public:
     GasEM3(SceneEnvironment& env, GasScene& scene);
 
     std::string tableText() const override { return scene_.TableText; }
+    const GasScene& scene() const { return scene_; }
 
 protected:
     void placeControls() override;
@@ -33,7 +30,6 @@ private:
     void buildControls();
     void buildMenus();
     void keepFocusOffDisabledControls();
-    void showGraph();
 
     GasScene& scene_;
     std::array<QWidget*, kGasCtlCount> widgets_{};
@@ -48,7 +44,6 @@ private:
     QAction* arxiuExcelPV_ = nullptr;
     QAction* arxiuExcelPT_ = nullptr;
     QAction* dadesGrafica_ = nullptr;
-    QPointer<FrmGrafica> grafica_;
 };
 
 }  // namespace kin

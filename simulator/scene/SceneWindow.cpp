@@ -57,7 +57,7 @@ bool SceneWindow::load() {
     stampScene(static_cast<int16_t>(kind_));
     core_.load();
     placeControls();
-    showScene();
+    showChanges();
     finishLoad();
     caja_->syncGeometry();
     showMaximisedOnScreen(*this);
@@ -66,8 +66,13 @@ bool SceneWindow::load() {
 
 void SceneWindow::run(const std::function<void()>& verb) {
     verb();
-    showScene();
+    showChanges();
     caja_->update();
+}
+
+void SceneWindow::showChanges() {
+    showScene();
+    if (onShown) onShown();
 }
 
 QAction* SceneWindow::command(QMenu* menu, const char* objectName, const char* caption, std::function<void()> verb) {

@@ -47,6 +47,8 @@ public:
 
     // Set by the shell: told when the window is closed with its own close button.
     std::function<void(SceneWindow&)> onClosed;
+    // Set by the document layer: told after the window has shown a change of its core.
+    std::function<void()> onShown;
 
 protected:
     // Places the controls where the core's layout puts them (after the core's load).
@@ -56,6 +58,8 @@ protected:
     // What the window does once its controls are placed and shown (nothing by default).
     virtual void finishLoad() {}
 
+    // Shows the core's `ui`, then tells the listener.
+    void showChanges();
     // Runs a verb of the core, then shows what it changed.
     void run(const std::function<void()>& verb);
     // A menu item that runs a verb of the core: the one way the scene windows wire their items.

@@ -20,6 +20,8 @@ class QValueAxis;
 
 namespace kin {
 
+class SceneWindow;
+
 class FrmGrafica : public QWidget {
     Q_OBJECT
 
@@ -79,5 +81,9 @@ private:
     QLineSeries* law_ = nullptr;
     QCheckBox* chkInvers_ = nullptr;
 };
+
+// Binds "Gràfica de la taula" of a gas window (other windows are left alone): the item opens the
+// graph, which then follows every change the gas window shows.
+void connectTableGraph(SceneWindow& window, const Gravetat& g);
 
 }  // namespace kin

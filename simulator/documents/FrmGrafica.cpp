@@ -1,6 +1,7 @@
 #include "FrmGrafica.h"
 
 #include <algorithm>
+#include <memory>
 
 #include <QApplication>
 #include <QChart>
@@ -17,6 +18,7 @@
 #include <QLineSeries>
 #include <QMainWindow>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScatterSeries>
@@ -25,7 +27,9 @@
 #include <QVBoxLayout>
 #include <QValueAxis>
 
+#include "CommonMenus.h"
 #include "DocumentPlaces.h"
+#include "GasEM3.h"
 #include "QtDocumentServices.h"
 
 namespace kin {
@@ -271,5 +275,20 @@ void FrmGrafica::save() {
 }
 
 void FrmGrafica::copy() { services_.putImageOnClipboard(image()); }
+
+void connectTableGraph(SceneWindow& window, const Gravetat& g) {
+    auto* gas = dynamic_cast<GasEM3*>(&window);
+    QAction* item = findAction(window, "DadesGrafica");
+    if (!gas || !item) return;
+    // One graph per load of the window; it is the window's child, so it goes with it.
+    auto graph = std::make_shared<QPointer<FrmGrafica>>();
+    QObject::connect(item, &QAction::triggered, gas, [gas, &g, graph] {
+        if (!*graph) *graph = new FrmGrafica(gas->scene(), g, gas);
+        (*graph)->open();
+    });
+    gas->onShown = [graph] {
+        if (*graph) (*graph)->showTable();
+    };
+}
 
 }  // namespace kin

@@ -68,6 +68,7 @@ protected:
         g.CalibratedCount = 216;
         g.SideCount = 6;
         registerSceneWindows(director, cores);
+        director.afterLoad = [this](SceneWindow& w) { connectTableGraph(w, g); };
     }
     ~GasGraphWindowTest() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
