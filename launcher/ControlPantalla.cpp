@@ -1,9 +1,9 @@
 #include "ControlPantalla.h"
 
 #include <QCloseEvent>
-#include <QScreen>
 
 #include "Twips.h"
+#include "WindowPlacement.h"
 
 namespace kin::launcher {
 
@@ -23,10 +23,11 @@ ControlPantalla::ControlPantalla(std::function<void(ScreenScaleChoice)> chosen) 
 
 void ControlPantalla::tick() {
     timer1_->stop();
-    // The window is maximised, so its width is the screen's.
-    const double widthPixels = screen() ? screen()->availableGeometry().width() : width();
+    // The title window is maximised with a menu bar: the scale must fit what it has inside.
+    const QSizeF inside = maximisedInside(*this, true);
+    const double t = twipsPerPixelOf(this);
     done_ = true;
-    chosen_(chooseScreenScale(widthPixels * twipsPerPixelOf(this)));
+    chosen_(chooseScreenScale(inside.width() * t, inside.height() * t, kTitleLayoutExtent));
     close();
 }
 

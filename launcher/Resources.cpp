@@ -1,5 +1,7 @@
 #include "Resources.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QPainter>
@@ -22,9 +24,11 @@ QCursor handCursor(const QString& folder) {
     return QCursor(hand, 6, 1);
 }
 
-void drawPicture(QPainter& painter, const QPixmap& picture, double twipsPerPixel) {
+void drawPicture(QPainter& painter, const QPixmap& picture, double twipsPerPixel, QSize cover) {
     if (picture.isNull()) return;
-    const double f = kPictureTwipsPerPixel / twipsPerPixel;
+    double f = kPictureTwipsPerPixel / twipsPerPixel;
+    if (!cover.isEmpty())
+        f = std::max({f, double(cover.width()) / picture.width(), double(cover.height()) / picture.height()});
     painter.drawPixmap(QRectF(0, 0, picture.width() * f, picture.height() * f), picture, QRectF(picture.rect()));
 }
 

@@ -1,7 +1,5 @@
 #include "CajaWidget.h"
 
-#include <cmath>
-
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPolygonF>
@@ -21,18 +19,19 @@ CajaWidget::CajaWidget(CajaModel& model, QWidget* parent) : QWidget(parent), mod
     syncGeometry();
 }
 
-double CajaWidget::twipsPerPixel() const { return kin::twipsPerPixel(logicalDpiX()); }
+TwipsView CajaWidget::view() const { return {kin::twipsPerPixel(logicalDpiX()), fit_}; }
+
+double CajaWidget::twipsPerPixel() const { return 1.0 / view().pixelsPerTwip(); }
 
 void CajaWidget::syncGeometry() {
-    const double t = twipsPerPixel();
-    setGeometry(static_cast<int>(std::lround(model_.left / t)), static_cast<int>(std::lround(model_.top / t)),
-                static_cast<int>(std::lround(model_.width / t)), static_cast<int>(std::lround(model_.height / t)));
+    const PixelRect r = view().place(model_.left, model_.top, model_.width, model_.height);
+    setGeometry(r.left, r.top, r.width, r.height);
     setVisible(model_.visible);
 }
 
-void CajaWidget::paintModel(QPainter& p, const CajaModel& m, double t) {
+void CajaWidget::paintModel(QPainter& p, const CajaModel& m, double t, double factor) {
     p.setRenderHint(QPainter::Antialiasing, true);
-    const double s = 1.0 / t;
+    const double s = factor / t;
     p.setPen(Qt::NoPen);
     for (const auto& region : m.regions()) {
         QPolygonF poly;
@@ -45,7 +44,7 @@ void CajaWidget::paintModel(QPainter& p, const CajaModel& m, double t) {
     static CircleSprites sprites;
     p.setBrush(Qt::NoBrush);
     for (const auto& line : m.lines()) {
-        QPen pen(qc(line.colour), line.widthPixels);
+        QPen pen(qc(line.colour), line.widthPixels * factor);
         pen.setCapStyle(Qt::SquareCap);
         p.setPen(pen);
         p.drawLine(QPointF(line.from.x * s, line.from.y * s), QPointF(line.to.x * s, line.to.y * s));
@@ -60,7 +59,7 @@ void CajaWidget::paintModel(QPainter& p, const CajaModel& m, double t) {
             if (n >= m.rectCount()) continue;
             const RectShape& r = m.rect(n);
             if (!r.visible) continue;
-            const double bw = r.borderWidth;
+            const double bw = r.borderWidth * factor;
             p.setPen(QPen(qc(r.border), bw));
             p.setBrush(r.filled ? QBrush(qc(r.fill)) : QBrush(Qt::NoBrush));
             p.drawRect(QRectF(r.left * s + bw / 2, r.top * s + bw / 2, r.width * s - bw, r.height * s - bw));
@@ -71,14 +70,15 @@ void CajaWidget::paintModel(QPainter& p, const CajaModel& m, double t) {
 void CajaWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), qc(model_.background));
-    paintModel(p, model_, twipsPerPixel());
+    const TwipsView v = view();
+    paintModel(p, model_, v.twipsPerPixel, v.fit.factor);
 }
 
 void CajaWidget::mousePressEvent(QMouseEvent* e) {
     if (!onMouseDown) return;
-    const double t = twipsPerPixel();
+    const TwipsView v = view();
     const QPointF pos = e->position();
-    onMouseDown(e->button(), e->modifiers(), static_cast<float>(pos.x() * t), static_cast<float>(pos.y() * t));
+    onMouseDown(e->button(), e->modifiers(), static_cast<float>(v.twips(pos.x())), static_cast<float>(v.twips(pos.y())));
 }
 
 }  // namespace kin

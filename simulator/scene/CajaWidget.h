@@ -1,12 +1,14 @@
 #pragma once
 // The drawing surface `Caja`: paints a CajaModel (drawing, then rectangles and circles in stacking
 // order, antialiased) and reports mouse-down positions in twips. Twips become pixels through the
-// screen's logical DPI, so the picture keeps its size on high-DPI screens.
+// screen's logical DPI and the window's view factor, so the picture keeps its size on high-DPI
+// screens and is drawn at the device's resolution when magnified.
 #include <functional>
 
 #include <QWidget>
 
 #include "CajaModel.h"
+#include "TwipsView.h"
 
 namespace kin {
 
@@ -16,12 +18,18 @@ public:
 
     // Moves and sizes the widget from the model's left, top, width and height; call after a change.
     void syncGeometry();
+    // The window's fit: the factor magnifies the picture, the offset moves the surface with the
+    // rest of the layout. Call syncGeometry afterwards.
+    void setFit(const ViewFit& fit) { fit_ = fit; }
+    TwipsView view() const;
+    // Twips per pixel of the picture as shown (the view factor included).
     double twipsPerPixel() const;
 
     std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, float xTwips, float yTwips)> onMouseDown;
 
     // Paints the model at the widget's scale into any device (also used by the benchmarks).
-    static void paintModel(QPainter& p, const CajaModel& model, double twipsPerPixel);
+    // Line and border widths, given in pixels, grow with the view factor.
+    static void paintModel(QPainter& p, const CajaModel& model, double twipsPerPixel, double factor = 1);
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -29,6 +37,7 @@ protected:
 
 private:
     CajaModel& model_;
+    ViewFit fit_;
 };
 
 }  // namespace kin

@@ -4,6 +4,7 @@
 
 #include "ScreenScale.h"
 #include "StartupLogic.h"
+#include "WindowPlacement.h"
 
 namespace kin {
 
@@ -31,9 +32,9 @@ void ControlPantalla::tick() {
     label2_->hide();
     const double t = twipsPerPixel(logicalDpiX());
     label2_->move(label2_->x(), static_cast<int>((height() * t / 2 + 600) / t));
-    // The window is maximised, so its width is the screen's.
-    const double widthTwips = (screen() ? screen()->availableGeometry().width() : width()) * t;
-    const SceneKind first = runStartup(g_, widthTwips);
+    // The scene windows are maximised with a menu bar: the scale must fit what they have inside.
+    const QSizeF inside = maximisedInside(*this, true);
+    const SceneKind first = runStartup(g_, inside.width() * t, inside.height() * t);
     openScene_(first);
     close();
 }

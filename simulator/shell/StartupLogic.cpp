@@ -22,8 +22,8 @@ SceneKind sceneFromItem(const std::string& item) {
     return SceneKind::Solid;
 }
 
-SceneKind runStartup(Gravetat& g, double screenWidthTwips) {
-    const ScreenScaleChoice scale = chooseScreenScale(screenWidthTwips);
+SceneKind runStartup(Gravetat& g, double areaWidthTwips, double areaHeightTwips) {
+    const ScreenScaleChoice scale = chooseScreenScale(areaWidthTwips, areaHeightTwips, kSceneLayoutExtent);
     g.ScreenScale = scale.scale;
     g.ScreenRescaled = scale.rescaled;
 
