@@ -1,6 +1,9 @@
 // The launcher's windows fitted to today's screens: the scale chosen, every control inside the
 // window, no new overlaps, the background covering the window, and the switch "Ajustar a la
 // pantalla" with its remembered choice.
+#include <functional>
+#include <memory>
+
 #include <QAction>
 #include <QApplication>
 #include <QFontMetrics>
@@ -112,10 +115,26 @@ TEST_P(TitleFit, TheBackgroundCoversTheWholeWindow) {
 INSTANTIATE_TEST_SUITE_P(Screens, TitleFit, ::testing::ValuesIn(kScreens),
                          [](const auto& info) { return std::to_string(info.param.width) + "x" + std::to_string(info.param.height); });
 
+// A window shown on a 1920 × 1080 screen without a window manager.
+void showOnHdScreen(QWidget& window) {
+    window.showNormal();
+    window.setGeometry(0, 0, 1920, 1080);
+    QApplication::processEvents();
+}
+
 class LauncherFitChoice : public WithApplication, public ::testing::Test {
 protected:
+    // The calibration window as the launcher opens it, on an HD screen.
+    std::unique_ptr<kin::launcher::OptimBoles> calibration() {
+        auto w = std::make_unique<kin::launcher::OptimBoles>(clock, random, std::function<void()>{});
+        w->load();
+        showOnHdScreen(*w);
+        return w;
+    }
+
     kin::test::RuntimeFolder runtime;
     kin::test::TemporarySettings settings{true};
+    kin::FakeClock clock;
     kin::FakeRandom random;
     kin::test::FakeLauncherServices services;
 };
@@ -124,9 +143,7 @@ TEST_F(LauncherFitChoice, TheSwitchActsAtOnceAndIsRememberedForTheNextStart) {
     {
         Simulets window(random, services, QStringLiteral(KIN_BINARY_DIR));
         window.load({1.0f, false});
-        window.showNormal();
-        window.setGeometry(0, 0, 1920, 1080);
-        QApplication::processEvents();
+        showOnHdScreen(window);
         auto* item = window.findChild<QAction*>("AjustarPantalla");
         ASSERT_NE(item, nullptr);
         EXPECT_TRUE(item->isCheckable());
@@ -143,22 +160,13 @@ TEST_F(LauncherFitChoice, TheSwitchActsAtOnceAndIsRememberedForTheNextStart) {
     Simulets next(random, services, QStringLiteral(KIN_BINARY_DIR));
     EXPECT_FALSE(next.findChild<QAction*>("AjustarPantalla")->isChecked());
     EXPECT_FALSE(next.fit().fitting());
-    kin::FakeClock clock;
-    kin::launcher::OptimBoles calibration(clock, random, {});
-    calibration.load();
-    calibration.showNormal();
-    calibration.setGeometry(0, 0, 1920, 1080);
-    QApplication::processEvents();
-    EXPECT_EQ(calibration.findChild<QWidget*>("Caja")->width(), qRound(8000 / (1440.0 / calibration.logicalDpiX())));
+    const auto exact = calibration();
+    EXPECT_EQ(exact->findChild<QWidget*>("Caja")->width(), qRound(8000 / (1440.0 / exact->logicalDpiX())));
 }
 
 TEST_F(LauncherFitChoice, TheCalibrationWindowIsMagnifiedWithItsRowOfSquares) {
-    kin::FakeClock clock;
-    kin::launcher::OptimBoles calibration(clock, random, {});
-    calibration.load();
-    calibration.showNormal();
-    calibration.setGeometry(0, 0, 1920, 1080);
-    QApplication::processEvents();
+    const auto window = calibration();
+    const kin::launcher::OptimBoles& calibration = *window;
     const double t = 1440.0 / calibration.logicalDpiX();
     auto* caja = calibration.findChild<QWidget*>("Caja");
     auto* optim = calibration.findChild<QLabel*>("lblOptim");
