@@ -29,6 +29,8 @@ void drawPicture(QPainter& painter, const QPixmap& picture, double twipsPerPixel
     double f = kPictureTwipsPerPixel / twipsPerPixel;
     if (!cover.isEmpty())
         f = std::max({f, double(cover.width()) / picture.width(), double(cover.height()) / picture.height()});
+    // A magnified picture (or one on a high-DPI screen) is interpolated, not drawn in blocks of pixels.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(QRectF(0, 0, picture.width() * f, picture.height() * f), picture, QRectF(picture.rect()));
 }
 
