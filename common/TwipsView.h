@@ -19,14 +19,17 @@ struct ViewFit {
     double offsetX = 0, offsetY = 0;  // logical pixels
 };
 
-// The largest uniform magnification of a layout (never below 1) that fits the area, centred where
-// one dimension is left over; a layout larger than the area keeps its top left corner at the origin.
+// The largest uniform magnification of a layout that fits the area, centred where one dimension is
+// left over. A layout larger than the area in either dimension is shown as designed: not shrunk,
+// and from the area's top left corner.
 inline ViewFit fitView(double areaWidth, double areaHeight, double layoutWidth, double layoutHeight) {
     ViewFit v;
     if (layoutWidth <= 0 || layoutHeight <= 0) return v;
-    v.factor = std::max(1.0, std::min(areaWidth / layoutWidth, areaHeight / layoutHeight));
-    v.offsetX = std::max(0.0, std::floor((areaWidth - layoutWidth * v.factor) / 2));
-    v.offsetY = std::max(0.0, std::floor((areaHeight - layoutHeight * v.factor) / 2));
+    const double factor = std::min(areaWidth / layoutWidth, areaHeight / layoutHeight);
+    if (factor < 1) return v;
+    v.factor = factor;
+    v.offsetX = std::max(0.0, std::floor((areaWidth - layoutWidth * factor) / 2));
+    v.offsetY = std::max(0.0, std::floor((areaHeight - layoutHeight * factor) / 2));
     return v;
 }
 

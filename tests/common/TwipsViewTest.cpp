@@ -13,7 +13,8 @@ TEST(FitView, TheSmallerRatioMagnifiesNeverBelowOneAndTheRestIsCentred) {
         {2000, 3000, 1000, 1000, 2, 0, 500},              // the width limits; centred down
         {1015, 692, 1015, 692, 1, 0, 0},                  // exactly the layout
         {800, 581, 1015, 692, 1, 0, 0},                   // too small: not shrunk, top left kept
-        {1200, 500, 1015, 692, 1, 92, 0},                 // too low but wider: centred across only
+        {1200, 500, 1015, 692, 1, 0, 0},                  // too low, though wider: as designed
+        {1016, 800, 1015, 692, 1016.0 / 1015, 0, 53},     // a hair wider: fills it, centred down
     };
     for (const auto& c : cases) {
         const kin::ViewFit v = kin::fitView(c.areaW, c.areaH, c.layoutW, c.layoutH);
