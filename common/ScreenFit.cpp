@@ -3,15 +3,26 @@
 #include <QAction>
 #include <QEvent>
 #include <QMenu>
+#include <QVariant>
 #include <QWidget>
 
 #include "FitSetting.h"
 
 namespace kin {
 
+namespace {
+const char* const kFitProperty = "kinScreenFit";
+}  // namespace
+
 ScreenFit::ScreenFit(QWidget& area, std::function<void()> relayout)
     : QObject(&area), area_(area), relayout_(std::move(relayout)), on_(fitToScreenChosen()) {
     area_.installEventFilter(this);
+    area_.setProperty(kFitProperty, QVariant::fromValue(reinterpret_cast<quintptr>(this)));
+}
+
+const ScreenFit* ScreenFit::of(const QWidget& area) {
+    const QVariant v = area.property(kFitProperty);
+    return v.isValid() ? reinterpret_cast<const ScreenFit*>(v.value<quintptr>()) : nullptr;
 }
 
 void ScreenFit::setLayoutExtent(LayoutExtent extent) {

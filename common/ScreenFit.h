@@ -1,7 +1,7 @@
 #pragma once
 // Keeps a window's layout fitted to its inside: the view factor and centring offset follow every
 // resize of the area widget and the pupil's choice "Ajustar a la pantalla"; after each change the
-// window places its controls again through `view()`.
+// window places its controls again (placeTwips finds the fit of the area a control lies in).
 #include <functional>
 
 #include <QObject>
@@ -26,6 +26,8 @@ public:
     // Switches the fit on or off (off: the layout's exact pixels), remembering nothing.
     void setFitting(bool on);
     TwipsView view() const;
+    // The fit kept by this area widget, or nullptr.
+    static const ScreenFit* of(const QWidget& area);
 
     // The checkable menu item "Ajustar a la pantalla": switches at once and remembers the choice.
     QAction* addMenuItem(QMenu* menu);

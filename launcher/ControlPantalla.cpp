@@ -2,7 +2,7 @@
 
 #include <QCloseEvent>
 
-#include "Twips.h"
+#include "TwipsPlacement.h"
 #include "WindowPlacement.h"
 
 namespace kin::launcher {

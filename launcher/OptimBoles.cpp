@@ -8,7 +8,7 @@
 
 #include "CalibrationFile.h"
 #include "Fonts.h"
-#include "Twips.h"
+#include "TwipsPlacement.h"
 #include "WindowPlacement.h"
 
 namespace kin::launcher {
@@ -83,19 +83,19 @@ LayoutExtent OptimBoles::layoutExtent() const {
 }
 
 void OptimBoles::placeControls() {
-    const TwipsView v = fit_->view();
-    setPoints(lblOptim_, v, kOptimPoints);
-    setPoints(lblPunts_, v, kPuntsPoints);
-    moveTwips(lblOptim_, v, kOptimLeft, kOptimTop);
+    for (auto [label, points] : {std::pair{lblOptim_, kOptimPoints}, std::pair{lblPunts_, kPuntsPoints}}) {
+        QFont f = label->font();
+        f.setPointSizeF(pointsOf(label, points));
+        label->setFont(f);
+    }
+    moveTwips(lblOptim_, kOptimLeft, kOptimTop);
     showSquares();
-    caja_->setFit(v.fit);
     caja_->syncGeometry();
 }
 
 void OptimBoles::showSquares() {
-    const TwipsView v = fit_->view();
     lblPunts_->setText(QString(core_.passedTrials() + 1, QChar(kFilledSquare)));
-    moveTwips(lblPunts_, v, kOptimLeft + v.twips(lblOptim_->width()), kOptimTop - 20);
+    moveTwips(lblPunts_, kOptimLeft + viewOf(this).twips(lblOptim_->width()), kOptimTop - 20);
 }
 
 void OptimBoles::tick() {

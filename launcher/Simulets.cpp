@@ -6,7 +6,7 @@
 
 #include "CalibrationFile.h"
 #include "Resources.h"
-#include "Twips.h"
+#include "TwipsPlacement.h"
 #include "WindowPlacement.h"
 
 namespace kin::launcher {
@@ -47,17 +47,17 @@ void styleLabel(QLabel* label, const QString& caption, QFont font) {
     label->setPalette(pal);
 }
 
-void placeButton(QPushButton* b, const TwipsView& v, const ButtonPlace& p) {
-    b->setFont(fontOf(QStringLiteral("MS Sans Serif"), v.points(p.fontSize)));
-    placeTwips(b, v, p.place.left, p.place.top, p.place.width, p.place.height);
+TwipsRect twipsOf(const Place& p) { return {p.left, p.top, p.width, p.height}; }
+
+void placeButton(QPushButton* b, const ButtonPlace& p) {
+    b->setFont(fontOf(QStringLiteral("MS Sans Serif"), pointsOf(b, p.fontSize)));
+    placeTwips(b, twipsOf(p.place));
 }
 
-void placePage(PictureBox* page, const TwipsView& v, const Place& p) {
-    placeTwips(page, v, p.left, p.top, p.width, p.height);
-    page->setViewFactor(v.fit.factor);
+void placePage(PictureBox* page, const Place& p) {
+    placeTwips(page, twipsOf(p));
+    page->setViewFactor(viewOf(page).fit.factor);
 }
-
-void placeBar(QWidget* bar, const TwipsView& v, const Place& p) { placeTwips(bar, v, p.left, p.top, p.width, p.height); }
 
 }  // namespace
 
@@ -173,31 +173,30 @@ void Simulets::load(ScreenScaleChoice choice) {
 
 void Simulets::placeControls() {
     const TitleLayout& l = layout_;
-    const TwipsView v = fit_->view();
     // The window's own font is that of its inside; the menus keep the desktop's font at every scale.
     QFont windowFont = backdrop_->font();
     windowFont.setFamily(QStringLiteral("MS Sans Serif"));
-    windowFont.setPointSizeF(v.points(l.windowFontSize));
+    windowFont.setPointSizeF(pointsOf(backdrop_, l.windowFontSize));
     backdrop_->setFont(windowFont);
-    backdrop_->setFit(v.fit.factor, fit_->fitting());
+    backdrop_->setFit(viewOf(backdrop_).fit.factor, fit_->fitting());
 
-    placeButton(cmdSobre_, v, l.cmdSobre);
-    placePage(picSobre_, v, l.picSobre);
-    placeButton(cmdRecom_, v, l.cmdRecom);
-    placePage(picRecom_, v, l.picRecom);
+    placeButton(cmdSobre_, l.cmdSobre);
+    placePage(picSobre_, l.picSobre);
+    placeButton(cmdRecom_, l.cmdRecom);
+    placePage(picRecom_, l.picRecom);
 
-    const auto placeLabel = [&v](QLabel* label, const TextPlace& p) {
-        setPoints(label, v, p.fontSize);
-        moveTwips(label, v, p.left, p.top);
+    const auto placeLabel = [](QLabel* label, const TextPlace& p) {
+        QFont f = label->font();
+        f.setPointSizeF(pointsOf(label, p.fontSize));
+        label->setFont(f);
+        moveTwips(label, p.left, p.top);
     };
     placeLabel(lblTitol_, l.lblTitol);
     placeLabel(lblSubtitol_, l.lblSubtitol);
     placeLabel(lblFi_, l.lblFi);
-    placeBar(shpEstats_, v, l.shpEstats);
-    placeBar(shpMescles_, v, l.shpMescles);
-    placeBar(shpReac_, v, l.shpReac);
-
-    caja_->setFit(v.fit);
+    placeTwips(shpEstats_, twipsOf(l.shpEstats));
+    placeTwips(shpMescles_, twipsOf(l.shpMescles));
+    placeTwips(shpReac_, twipsOf(l.shpReac));
     caja_->syncGeometry();
 }
 

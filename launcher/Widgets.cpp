@@ -4,7 +4,7 @@
 #include <QPainter>
 
 #include "Resources.h"
-#include "Twips.h"
+#include "TwipsPlacement.h"
 
 namespace kin::launcher {
 

@@ -36,7 +36,7 @@ struct GasAt343 {
         g.SideCount = 7;
         g.ScreenScale = screenScale;
         g.ScreenRescaled = screenScale != 1;
-        scene.GasLoad();
+        scene.load();
     }
     kin::Gravetat g;
     kin::FakeClock clock;  // never advanced: no measuring period closes
@@ -48,7 +48,7 @@ void BM_GasStep343(benchmark::State& state) {
     GasAt343 gas;
     const long before = allocations;
     for (auto _ : state) {
-        gas.scene.GasStep();
+        gas.scene.step();
         benchmark::DoNotOptimize(gas.g.PosX.data());
         benchmark::ClobberMemory();
     }
@@ -86,7 +86,7 @@ void BM_GasStepAndPaint343(benchmark::State& state) {
     QImage image(1920, 1080, QImage::Format_RGB32);
     image.fill(QColor(192, 255, 255));
     for (auto _ : state) {
-        gas.scene.GasStep();
+        gas.scene.step();
         paintFrame(image, gas.scene.caja);
     }
 }
@@ -98,7 +98,7 @@ void BM_GasStepAndPaint343FittedToHd(benchmark::State& state) {
     QImage image(1920, 1080, QImage::Format_RGB32);
     image.fill(QColor(192, 255, 255));
     for (auto _ : state) {
-        gas.scene.GasStep();
+        gas.scene.step();
         paintFrame(image, gas.scene.caja, factor);
     }
     state.counters["factor"] = factor;

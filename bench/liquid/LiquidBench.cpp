@@ -17,7 +17,7 @@ struct Liquid343 {
         g.SideCount = 7;
         g.ScreenScale = 1;
         scene.load();
-        scene.temperatureChanged(10);
+        scene.changeTemperature(10);
         // Away from the regular lattice of the set-up: a liquid that has been moving for a while.
         for (int i = 0; i < 200; ++i) scene.step();
     }

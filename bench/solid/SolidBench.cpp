@@ -25,14 +25,14 @@ struct HotSolid {
         g.ScreenScale = 1.125f;
         g.ScreenRescaled = true;
         scene.load();
-        scene.temperatureChanged(10);
-        const kin::CajaModel& caja = scene.caja();
+        scene.changeTemperature(10);
+        const kin::CajaModel& caja = scene.caja;
         frame = QImage(static_cast<int>(caja.width / kTwipsPerPixel), static_cast<int>(caja.height / kTwipsPerPixel),
                        QImage::Format_ARGB32_Premultiplied);
     }
 
     void paint() {
-        const kin::CajaModel& caja = scene.caja();
+        const kin::CajaModel& caja = scene.caja;
         QPainter p(&frame);
         p.fillRect(frame.rect(), QColor(caja.background.r, caja.background.g, caja.background.b));
         kin::CajaWidget::paintModel(p, caja, kTwipsPerPixel);
@@ -42,7 +42,7 @@ struct HotSolid {
 void BM_SolidStepAndPaint343(benchmark::State& state) {
     HotSolid s;
     for (auto _ : state) {
-        s.scene.SolidStep();
+        s.scene.step();
         s.paint();
         benchmark::DoNotOptimize(s.frame.constBits());
     }
@@ -52,7 +52,7 @@ BENCHMARK(BM_SolidStepAndPaint343)->Unit(benchmark::kMicrosecond);
 void BM_SolidStep343(benchmark::State& state) {
     HotSolid s;
     for (auto _ : state) {
-        s.scene.SolidStep();
+        s.scene.step();
         benchmark::DoNotOptimize(s.g.ScreenX.data());
         benchmark::ClobberMemory();
     }
@@ -61,7 +61,7 @@ BENCHMARK(BM_SolidStep343)->Unit(benchmark::kMicrosecond);
 
 void BM_SolidPaint343(benchmark::State& state) {
     HotSolid s;
-    s.scene.SolidStep();
+    s.scene.step();
     for (auto _ : state) {
         s.paint();
         benchmark::DoNotOptimize(s.frame.constBits());

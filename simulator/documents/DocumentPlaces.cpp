@@ -8,7 +8,7 @@
 #include <QTemporaryFile>
 
 #include "ResourceNames.h"
-#include "SingleInstanceGuard.h"
+#include "WorkingFolder.h"
 
 namespace kin {
 

@@ -1,12 +1,10 @@
 #include "HelpWindow.h"
 
-#include <cmath>
-
 #include <QFont>
 #include <QFontMetricsF>
 
 #include "HelpTexts.h"
-#include "ScreenScale.h"
+#include "TwipsPlacement.h"
 
 namespace kin {
 
@@ -30,16 +28,15 @@ HelpWindow::HelpWindow(SceneKind kind, float screenScale)
     setAttribute(Qt::WA_DeleteOnClose);
 
     const double s = screenScale;
-    const double t = twipsPerPixel(logicalDpiX());
-    const auto px = [t](double twips) { return static_cast<int>(std::lround(twips / t)); };
     const double width = 5100 * s;
     const double height = 10580 * s;
     // The window's outer size includes its border and caption; the text box fills the client
     // area, so the client area is the text box's size.
     const double textWidth = width - 100 * s;
     const double textHeight = height - 550 * s;
-    move(px(10250 * s), px(460 * s));
-    setFixedSize(px(textWidth), px(textHeight));
+    const QRect outer = pixelRect({10250 * s, 460 * s, textWidth, textHeight}, twipsPerPixelOf(this));
+    move(outer.topLeft());
+    setFixedSize(outer.size());
 
     txtAjuda_ = new QPlainTextEdit(this);
     txtAjuda_->setObjectName(QStringLiteral("txtAjuda"));
@@ -52,7 +49,7 @@ HelpWindow::HelpWindow(SceneKind kind, float screenScale)
     font.setPointSizeF(10 * s);
     txtAjuda_->setFont(font);
     txtAjuda_->setTabStopDistance(8 * QFontMetricsF(font).averageCharWidth());
-    txtAjuda_->setGeometry(0, 0, px(textWidth), px(textHeight));
+    placeTwips(txtAjuda_, {0, 0, textWidth, textHeight});
     // The widget keeps its lines apart itself; the stored text's CR LF become its line ends.
     txtAjuda_->setPlainText(QString::fromUtf8(helpText(kind)).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     if (kind == SceneKind::Solid) txtAjuda_->viewport()->setCursor(Qt::ArrowCursor);

@@ -4,34 +4,32 @@
 #include <cmath>
 
 #include "GasScene.h"
-#include "GasTexts.h"
-#include "Marking.h"
 #include "NumberText.h"
 #include "Rounding.h"
 
 namespace kin {
 
-void GasScene::temperatureBarChanged(int value) {
+void GasScene::changeTemperature(int value) {
     if (!ui[GasCtl::VScrollTemp].enabled) return;
-    if (ui.VScrollTemp.setValue(value)) GasTemperatureChange(ui.VScrollTemp.value);
+    if (ui.VScrollTemp.setValue(value)) applyTemperature(ui.VScrollTemp.value);
 }
 
-void GasScene::volumeBarChanged(int value) {
+void GasScene::changeVolume(int value) {
     if (!ui[GasCtl::HScrollVolum].enabled) return;
-    if (ui.HScrollVolum.setValue(value)) GasVolumeChange(ui.HScrollVolum.value);
+    if (ui.HScrollVolum.setValue(value)) applyVolume(ui.HScrollVolum.value);
 }
 
-void GasScene::GasTemperatureChange(int v) {
+void GasScene::applyTemperature(int v) {
     // The hotter the gas, the shorter the tick: the displacements per tick stay as drawn.
-    ui.tmrRellotgeInterval = v;
+    ui.tmrRellotge.interval = v;
     TickInterval = static_cast<int16_t>(v);
     GasTemperature = static_cast<int16_t>((TempScrollMin + TempScrollMax - TickInterval) * 10);
     ui.write(GasCtl::txtTemp, numberText(static_cast<int16_t>(GasTemperature)));
     restartPeriod();
-    ++revision;
 }
 
-void GasScene::GasVolumeChange(int v) {
+void GasScene::applyVolume(int v) {
+    Gravetat& g = g_;
     g.BoxWidth = g.BoxHeight = g.BoxDepth = static_cast<float>(v);
     g.DepthOffsetX = g.DepthOffsetY = single(0.25 * v);
     g.DepthLength = single(std::sqrt(2.0 * g.DepthOffsetX * g.DepthOffsetX));
@@ -39,48 +37,24 @@ void GasScene::GasVolumeChange(int v) {
     caja.width = single(double(g.DepthOffsetX) + g.BoxWidth + 2.0 * g.Margin);
     caja.height = single(double(g.DepthOffsetY) + g.BoxHeight + 2.0 * g.Margin);
     caja.clearDrawing();
-    DrawGasContainer();
+    drawGasContainer();
     // The particles stay where they are: the next ticks reflect and clamp those left outside.
     GasVolume = FreeVolume();
     ui.write(GasCtl::txtVolum, numberText(GasVolume));
     restartPeriod();
-    ++revision;
 }
 
-void GasScene::SurfaceClicked(float x, float y) {
-    if (surfaceClicked(g, caja, x, y) >= 0 && g.MarkingOn) ++revision;
-}
-
-void GasScene::AccionsMarcar() {
-    g.MarkingOn = !g.MarkingOn;
-    ui.AccionsMarcarChecked = g.MarkingOn;
-    ++revision;
-}
-
-void GasScene::AccionsNovesPos() {
-    caja.visible = false;
-    GasSetUp();
-    caja.visible = true;
-}
-
-void GasScene::AccionsCongelar() {
-    ++revision;
-    if (!ui.tmrRellotgeEnabled) {
-        ui.tmrRellotgeEnabled = true;
-        ui.AccionsCongelarCaption = gas_text::kFreezeAgain;
-        return;
-    }
-    ui.tmrRellotgeEnabled = false;
-    for (int k = 0; k < g.ParticleCount; ++k) {
-        g.SeparateAndClamp(static_cast<int16_t>(k), g.BoxWidth, g.BoxHeight, g.BoxDepth, 0, 0, 0);
+void GasScene::freezePicture() {
+    for (int k = 0; k < g_.ParticleCount; ++k) {
+        g_.SeparateAndClamp(static_cast<int16_t>(k), g_.BoxWidth, g_.BoxHeight, g_.BoxDepth, 0, 0, 0);
         project(k);
     }
     restackOverlaps();
-    ui.AccionsCongelarCaption = gas_text::kUnfreeze;
 }
 
 void GasScene::restackOverlaps() {
     // Of two circles that overlap on the screen, the larger one (nearer the viewer) goes in front.
+    const Gravetat& g = g_;
     for (int k = 0; k < g.ParticleCount; ++k) {
         for (int i = k + 1; i < g.ParticleCount; ++i) {
             const double dy = double(g.ScreenY[i]) - g.ScreenY[k];
@@ -93,45 +67,30 @@ void GasScene::restackOverlaps() {
 }
 
 void GasScene::chooseDiameter(DiameterPreset preset) {
+    // The gas shows the circles of the old diameter until its set-up replaces them.
     if (!ui.mnuEines) return;
-    ui.diameter.choose(g, preset);
-    GasSetUp();
+    ui.diameter.choose(g_, preset);
+    setUp();
 }
 
-void GasScene::hideParticleCircles() {
-    for (int i = 0; i < g.ParticleCount; ++i) caja.circle(i).visible = false;
+void GasScene::increaseDiameter() {
+    if (ui.mnuEines) SceneCore::increaseDiameter();
 }
 
-void GasScene::EinesDiamAfAu() {
-    if (!ui.mnuEines) return;
-    hideParticleCircles();
-    DiameterMenu::fineIncrease(g);
-    GasSetUp();
+void GasScene::decreaseDiameter() {
+    if (ui.mnuEines) SceneCore::decreaseDiameter();
 }
 
-void GasScene::EinesDiamAfDi() {
-    if (!ui.mnuEines) return;
-    hideParticleCircles();
-    DiameterMenu::fineDecrease(g);
-    GasSetUp();
+void GasScene::increaseParticles() {
+    if (ui.mnuEines && ui.number.increaseEnabled) SceneCore::increaseParticles();
 }
 
-void GasScene::EinesNombrePAug() {
-    if (!ui.mnuEines || !ui.number.increaseEnabled) return;
-    ui.number.increase(g);
-    GasSetUp();
+void GasScene::decreaseParticles() {
+    if (ui.mnuEines && ui.number.decreaseEnabled) SceneCore::decreaseParticles();
 }
 
-void GasScene::EinesNombrePDis() {
-    if (!ui.mnuEines || !ui.number.decreaseEnabled) return;
-    ui.number.decrease(g);
-    GasSetUp();
-}
-
-void GasScene::EinesNombrePPre() {
-    if (!ui.mnuEines) return;
-    ui.number.setDefault(g);
-    GasSetUp();
+void GasScene::defaultParticles() {
+    if (ui.mnuEines) SceneCore::defaultParticles();
 }
 
 }  // namespace kin

@@ -33,7 +33,7 @@ GasControls::GasControls() {
     design(GasCtl::txtVolum, "txtVolum", K::LineBox, "");
     design(GasCtl::HScrollVolum, "HScrollVolum", K::HorizontalBar, "");
     design(GasCtl::VScrollTemp, "VScrollTemp", K::VerticalBar, "");
-    AccionsCongelarCaption = kFreeze;
+    tmrRellotge.enabled = true;
 }
 
 }  // namespace kin

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "DiameterMenu.h"
-#include "ParticleNumberMenu.h"
+#include "ControlPlace.h"
+#include "SceneControls.h"
 #include "ScrollBarState.h"
 
 namespace kin {
@@ -21,17 +21,15 @@ constexpr int kGasCtlCount = static_cast<int>(GasCtl::Count);
 
 enum class GasCtlKind { Label, LineBox, TableBox, HorizontalBar, VerticalBar };
 
-struct GasControl {
+struct GasControl : ControlPlace {
     const char* name = "";
     GasCtlKind kind = GasCtlKind::Label;
-    double left = 0, top = 0, width = 0, height = 0;  // twips
-    double fontSize = 0;                              // points; 0 for the scroll bars
     std::string text;
     unsigned writes = 0;  // counts the scene's writes of `text`
     bool enabled = true;
 };
 
-struct GasControls {
+struct GasControls : SceneControls {
     GasControls();  // the window's design state
 
     GasControl& operator[](GasCtl c) { return controls[static_cast<int>(c)]; }
@@ -56,15 +54,6 @@ struct GasControls {
     bool EinesTempsPVisible = true;
     bool DadesPV = true, DadesPT = true, DadesEsborrar = true;
     bool ArxiuExcelPV = true, ArxiuExcelPT = true;
-
-    std::string AccionsCongelarCaption;
-    bool AccionsMarcarChecked = false;
-    DiameterMenu diameter;
-    ParticleNumberMenu number;
-
-    int tmrRellotgeInterval = 100;
-    bool tmrRellotgeEnabled = true;
-    int tmrPropietatsInterval = 15000;
 };
 
 }  // namespace kin

@@ -16,34 +16,16 @@ namespace kin {
 
 namespace {
 
-constexpr DiameterPreset kGasPresets[] = {DiameterPreset::Default, DiameterPreset::Half, DiameterPreset::OneAndHalf,
-                                          DiameterPreset::Double};
-
 QString qs(const std::string& s) { return QString::fromStdString(s); }
-
-QFont controlFont(double points) {
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPointSizeF(points);
-    return f;
-}
 
 }  // namespace
 
 GasEM3::GasEM3(SceneEnvironment& env, GasScene& scene)
-    : SceneWindow(SceneKind::Gas, env, scene.caja, Rgb{192, 255, 255}), scene_(scene) {
+    : SceneWindow(SceneKind::Gas, env, scene, Rgb{192, 255, 255}), scene_(scene) {
     setObjectName(QStringLiteral("GasEM3"));
     buildControls();
     buildMenus();
-    caja()->onMouseDown = [this](Qt::MouseButton, Qt::KeyboardModifiers, float x, float y) {
-        scene_.SurfaceClicked(x, y);
-        showScene();
-        caja()->update();
-    };
-    connect(tmrRellotge(), &QTimer::timeout, this, [this] { onTick(); });
-    connect(tmrPropietats(), &QTimer::timeout, this, [this] {
-        scene_.NextPropertyText();
-        showScene();
-    });
+    shownWrites_.fill(~0u);  // every control is written once at the load
 }
 
 void GasEM3::buildControls() {
@@ -73,6 +55,8 @@ void GasEM3::buildControls() {
             case GasCtlKind::VerticalBar: w = vScrollTemp_ = new QScrollBar(Qt::Vertical, surface()); break;
         }
         w->setObjectName(QString::fromLatin1(c.name));
+        if (c.kind != GasCtlKind::HorizontalBar && c.kind != GasCtlKind::VerticalBar)
+            w->setFont(QFont(QStringLiteral("MS Sans Serif")));
         if (c.kind == GasCtlKind::LineBox || c.kind == GasCtlKind::TableBox) w->installEventFilter(this);
         widgets_[i] = w;
     }
@@ -88,24 +72,8 @@ void GasEM3::buildControls() {
     hScrollVolum_->setTracking(false);
     hScrollVolum_->setSingleStep(60);
     hScrollVolum_->setPageStep(100);
-    connect(vScrollTemp_, &QScrollBar::valueChanged, this, [this](int v) {
-        scene_.temperatureBarChanged(v);
-        showScene();
-    });
-    connect(hScrollVolum_, &QScrollBar::valueChanged, this, [this](int v) {
-        scene_.volumeBarChanged(v);
-        showScene();
-    });
-}
-
-QAction* GasEM3::command(QMenu* menu, const char* objectName, const char* caption, void (GasScene::*handler)()) {
-    QAction* a = addItem(menu, objectName, caption);
-    connect(a, &QAction::triggered, this, [this, handler] {
-        (scene_.*handler)();
-        showScene();
-        caja()->update();
-    });
-    return a;
+    connect(vScrollTemp_, &QScrollBar::valueChanged, this, [this](int v) { run([this, v] { scene_.changeTemperature(v); }); });
+    connect(hScrollVolum_, &QScrollBar::valueChanged, this, [this](int v) { run([this, v] { scene_.changeVolume(v); }); });
 }
 
 void GasEM3::buildMenus() {
@@ -113,58 +81,23 @@ void GasEM3::buildMenus() {
     arxiuExcelPV_ = findAction(*this, "ArxiuExcelPV");
     arxiuExcelPT_ = findAction(*this, "ArxiuExcelPT");
 
-    QMenu* accions = addMenu(*this, "mnuAccions", "A&ccions");
-    command(accions, "AccionsNovesPos", "Assignar Noves posicions", &GasScene::AccionsNovesPos);
-    accionsCongelar_ = command(accions, "AccionsCongelar", "Congelar imatge", &GasScene::AccionsCongelar);
-    accionsMarcar_ = command(accions, "AccionsMarcar", "Marcar/Desmarcar partícules", &GasScene::AccionsMarcar);
-    accionsMarcar_->setCheckable(true);
-
-    mnuEines_ = addMenu(*this, "mnuEines", "&Eines");
-    QMenu* nombre = addSubmenu(mnuEines_, "EinesNombreP", "Nombre de partícules");
-    nombrePre_ = command(nombre, "EinesNombrePPre", "Predeterminat", &GasScene::EinesNombrePPre);
-    nombreAug_ = command(nombre, "EinesNombrePAug", "Augmentar", &GasScene::EinesNombrePAug);
-    nombreDis_ = command(nombre, "EinesNombrePDis", "Disminuir", &GasScene::EinesNombrePDis);
-    QMenu* diam = addSubmenu(mnuEines_, "EinesDiam", "Diàmetre");
-    const char* presetNames[] = {"EinesDiamPre", "EinesDiam05", "EinesDiam15", "EinesDiam2"};
-    const char* presetCaptions[] = {"Predeterminat", "1:2", "1,5:1", "2:1"};
-    for (int i = 0; i < 4; ++i) {
-        QAction* a = addItem(diam, presetNames[i], presetCaptions[i]);
-        const DiameterPreset p = kGasPresets[i];
-        connect(a, &QAction::triggered, this, [this, p] {
-            scene_.chooseDiameter(p);
-            showScene();
-            caja()->update();
-        });
-        diamPresets_[i] = a;
-    }
-    QMenu* afinar = addSubmenu(diam, "EinesDiamAf", "Afinar");
-    shortcutActions_[0] = command(afinar, "EinesDiamAfAu", "(+)", &GasScene::EinesDiamAfAu);
-    shortcutActions_[0]->setShortcut(QKeySequence(QStringLiteral("Ctrl+A")));
-    shortcutActions_[1] = command(afinar, "EinesDiamAfDi", "(-)", &GasScene::EinesDiamAfDi);
-    shortcutActions_[1]->setShortcut(QKeySequence(QStringLiteral("Ctrl+D")));
-    for (QAction* a : {nombrePre_, nombreAug_, nombreDis_}) a->setCheckable(true);
-    for (QAction* a : diamPresets_) a->setCheckable(true);
-    einesTempsP_ = addSubmenu(mnuEines_, "EinesTempsP", "Temps per mesurar pressions");
+    addActionsMenu("Assignar Noves posicions");
+    QMenu* eines = addToolsMenu({"EinesDiam", false});
+    einesTempsP_ = addSubmenu(eines, "EinesTempsP", "Temps per mesurar pressions");
 
     QMenu* dades = addMenu(*this, "mnuDades", "&Dades");
-    dadesPV_ = command(dades, "DadesPV", "Taula P,V a T constant", &GasScene::StartPVTable);
-    dadesPT_ = command(dades, "DadesPT", "Taula P,T a V constant", &GasScene::StartPTTable);
-    dadesEsborrar_ = command(dades, "DadesEsborrar", "Esborrar taula", &GasScene::ClearTable);
+    dadesPV_ = command(dades, "DadesPV", "Taula P,V a T constant", [this] { scene_.startPVTable(); });
+    dadesPT_ = command(dades, "DadesPT", "Taula P,T a V constant", [this] { scene_.startPTTable(); });
+    dadesEsborrar_ = command(dades, "DadesEsborrar", "Esborrar taula", [this] { scene_.clearTable(); });
 
     addWindowMenu(*this, SceneKind::Gas);
     addHelpCommand(*this);
 }
 
-void GasEM3::loadScene() {
-    scene_.GasLoad();
-    placeControls();
-    shownRevision_ = scene_.revision - 1;  // copy everything once
-    shownWrites_.fill(~0u);
-    showScene();
+void GasEM3::finishLoad() {
     // The title grows to the right where its font is wider than its designed box.
     QWidget* title = widgets_[static_cast<int>(GasCtl::Label1)];
     title->resize(std::max(title->width(), title->sizeHint().width()), title->height());
-    tmrPropietats()->start(scene_.ui.tmrPropietatsInterval);
     // Start with the focus on a bar, not with a caret in a text box.
     vScrollTemp_->setFocus();
 }
@@ -174,7 +107,8 @@ bool GasEM3::eventFilter(QObject* watched, QEvent* event) {
     // left unclaimed by the box, the key goes to the menu command.
     if (event->type() == QEvent::ShortcutOverride) {
         const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
-        for (const QAction* a : shortcutActions_) {
+        for (const QAction* a : {tools() ? tools()->increaseDiameterItem() : nullptr,
+                                 tools() ? tools()->decreaseDiameterItem() : nullptr}) {
             if (a && a->shortcut() == pressed) {
                 event->ignore();
                 return true;
@@ -189,16 +123,10 @@ void GasEM3::placeControls() {
     QFont windowFont = surface()->font();
     windowFont.setPointSizeF(scene_.ui.windowFontSize);
     surface()->setFont(windowFont);
-    for (int i = 0; i < kGasCtlCount; ++i) {
-        const GasControl& c = scene_.ui.controls[i];
-        placeTwips(widgets_[i], c.left, c.top, c.width, c.height);
-        if (c.fontSize > 0) widgets_[i]->setFont(controlFont(c.fontSize));
-    }
+    for (int i = 0; i < kGasCtlCount; ++i) placeControl(widgets_[i], scene_.ui.controls[i]);
 }
 
 void GasEM3::showScene() {
-    if (shownRevision_ == scene_.revision) return;
-    shownRevision_ = scene_.revision;
     const GasControls& ui = scene_.ui;
 
     for (int i = 0; i < kGasCtlCount; ++i) {
@@ -227,42 +155,16 @@ void GasEM3::showScene() {
         if (!bar->isSliderDown()) bar->setValue(state->value);
     }
 
-    mnuEines_->setEnabled(ui.mnuEines);
-    mnuEines_->menuAction()->setEnabled(ui.mnuEines);
+    QMenu* eines = tools()->menu();
+    eines->setEnabled(ui.mnuEines);
+    eines->menuAction()->setEnabled(ui.mnuEines);
     einesTempsP_->menuAction()->setVisible(ui.EinesTempsPVisible);
     dadesPV_->setEnabled(ui.DadesPV);
     dadesPT_->setEnabled(ui.DadesPT);
     dadesEsborrar_->setEnabled(ui.DadesEsborrar);
     arxiuExcelPV_->setEnabled(ui.ArxiuExcelPV);
     arxiuExcelPT_->setEnabled(ui.ArxiuExcelPT);
-    accionsCongelar_->setText(qs(ui.AccionsCongelarCaption));
-    accionsMarcar_->setChecked(ui.AccionsMarcarChecked);
-    nombrePre_->setChecked(ui.number.checkedDefault);
-    nombreAug_->setChecked(ui.number.checkedIncrease);
-    nombreDis_->setChecked(ui.number.checkedDecrease);
-    nombreAug_->setEnabled(ui.number.increaseEnabled);
-    nombreDis_->setEnabled(ui.number.decreaseEnabled);
-    for (int i = 0; i < 4; ++i) diamPresets_[i]->setChecked(ui.diameter.checked == kGasPresets[i]);
-
-    caja()->syncGeometry();
-    showTimers();
-}
-
-void GasEM3::showTimers() {
-    QTimer* t = tmrRellotge();
-    const GasControls& ui = scene_.ui;
-    if (!ui.tmrRellotgeEnabled) {
-        t->stop();
-        t->setInterval(ui.tmrRellotgeInterval);
-    } else if (!t->isActive() || t->interval() != ui.tmrRellotgeInterval) {
-        t->start(ui.tmrRellotgeInterval);
-    }
-}
-
-void GasEM3::onTick() {
-    scene_.GasStep();
-    showScene();
-    caja()->update();
+    showShared(ui);
 }
 
 }  // namespace kin

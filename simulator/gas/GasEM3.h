@@ -1,6 +1,6 @@
 #pragma once
 // The gas scene window: lays out the controls in twips, builds the menus, forwards every event to
-// the core and shows the core's state (notify, then pull: after an event it copies what changed).
+// the core and shows the core's `ui` after it.
 #include <array>
 #include <string>
 
@@ -21,35 +21,22 @@ public:
     std::string tableText() const override { return scene_.TableText; }
 
 protected:
-    void loadScene() override;
+    void placeControls() override;
+    void showScene() override;
+    void finishLoad() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildControls();
     void buildMenus();
-    QAction* command(QMenu* menu, const char* objectName, const char* caption, void (GasScene::*handler)());
-    void placeControls();
-    // Copies the core's state onto the widgets when it changed since the last copy.
-    void showScene();
-    void showTimers();
-    void onTick();
 
     GasScene& scene_;
     std::array<QWidget*, kGasCtlCount> widgets_{};
     std::array<unsigned, kGasCtlCount> shownWrites_{};  // the scene's writes already shown, per control
-    unsigned shownRevision_ = 0;
     QScrollBar* vScrollTemp_ = nullptr;
     QScrollBar* hScrollVolum_ = nullptr;
 
-    QMenu* mnuEines_ = nullptr;
     QMenu* einesTempsP_ = nullptr;
-    std::array<QAction*, 2> shortcutActions_{};  // "(+)" Ctrl+A and "(-)" Ctrl+D
-    QAction* accionsCongelar_ = nullptr;
-    QAction* accionsMarcar_ = nullptr;
-    QAction* nombrePre_ = nullptr;
-    QAction* nombreAug_ = nullptr;
-    QAction* nombreDis_ = nullptr;
-    std::array<QAction*, 4> diamPresets_{};
     QAction* dadesPV_ = nullptr;
     QAction* dadesPT_ = nullptr;
     QAction* dadesEsborrar_ = nullptr;

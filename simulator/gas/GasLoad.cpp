@@ -46,27 +46,27 @@ int wholeNumber(double v) { return static_cast<int>(roundEven(v)); }
 }  // namespace
 
 GasScene::GasScene(Gravetat& gravetat, Clock& clock, Random& random)
-    : g(gravetat),
+    : SceneCore(gravetat, ui),
       clock_(clock),
       random_(random),
       propertyText_({gas_text::kPropertyCollisions, ""}, {gas_text::kPropertyTemperature, ""}) {}
 
-void GasScene::GasLoad() {
-    // The window is new at every opening: its controls start from their design state.
+void GasScene::load() {
+    Gravetat& g = g_;
+    // The window is new at every opening: its controls start from their design state. Every
+    // label of this window is transparent, lblDadesxy included.
     ui = GasControls{};
     caja.resetStacking();
-
-    // 1. (every label of this window is transparent, lblDadesxy included)
     g.DiameterRatio = 1;
     propertyText_.load(true);
     ui.write(GasCtl::lblPropietats, "");
-    ui.tmrRellotgeInterval = 100;
+    ui.tmrRellotge.interval = 100;
     MeasurePeriod = 10;
     TempScrollMax = 100;
     TempScrollMin = 10;
     g.MarkingOn = false;
 
-    // 2.
+    // A blank surface; no table and no chart yet, and no reference pressure.
     caja.background = kWindowBackground;
     caja.clearDrawing();
     ui.ArxiuExcelPT = ui.ArxiuExcelPV = ui.DadesEsborrar = false;
@@ -74,15 +74,15 @@ void GasScene::GasLoad() {
     ReferencePressure = 0;
     PVTableOn = PTTableOn = false;
 
-    // 3.
+    // The container defaults and the controls' places, grown or shrunk with the screen.
     g.SetContainerDefaults();
-    GasLayout();
-    if (g.ScreenRescaled) GasRescale();
+    layOut();
+    if (g.ScreenRescaled) rescale();
 
-    // 4.
+    // The cubic box at its largest and its oblique depth; the particles are not scaled.
     g.BoxWidth = g.DefaultSide;
     g.DepthOffsetX = single(0.25 * g.DefaultSide);
-    g.ChosenDiameter = g.DefaultDiameter;  // the particles are not scaled with the screen
+    g.ChosenDiameter = g.DefaultDiameter;
     g.DepthOffsetY = single(0.25 * g.BoxHeight);
     g.DepthLength = single(std::sqrt(double(g.DepthOffsetY) * g.DepthOffsetY + double(g.DepthOffsetX) * g.DepthOffsetX));
     g.SurfaceSide = single(1.25 * g.DefaultSide);
@@ -90,101 +90,79 @@ void GasScene::GasLoad() {
     g.SurfaceHeight = single(1.25 * g.BoxHeight);
     g.DepthAngle = single(std::atan(double(g.DepthOffsetY) / g.DepthOffsetX));
 
-    // 5. and 6.
+    // The surface holds the box and its depth, and the box is drawn.
     caja.width = single(double(g.DepthOffsetX) + g.BoxWidth + 2.0 * g.Margin);
     caja.height = single(double(g.DepthOffsetY) + g.BoxHeight + 2.0 * g.Margin);
-    DrawGasContainer();
+    drawGasContainer();
 
-    // 7. and 8.: the designed values make the volume bar's handler run here (the temperature's not).
+    // The bars take their ranges and values: the designed values make the volume bar's handler
+    // run here (the temperature's not).
     assignTemperatureBar(TempScrollMax, TempScrollMin, 100);
     assignVolumeBar(wholeNumber(g.DefaultSide), wholeNumber(g.MinSide), wholeNumber(g.DefaultSide));
 
-    // 9.
-    ui.tmrPropietatsInterval = PropertyTextClock::kIntervalMs;
+    ui.tmrPropietats.interval = PropertyTextClock::kIntervalMs;
 
-    // 10. and 11.
+    // The calibrated count of particles, set up; no table until a pressure has been measured.
     g.RequestedCount = g.CalibratedCount;
-    GasSetUp();
+    setUp();
     RowTaken = false;
     ui.DadesPT = ui.DadesPV = false;
 
-    // 12. to 15. (the measuring period stays 10 s: its submenu is hidden)
+    // The pressure labels and the reference state of the tables (the measuring period stays 10 s:
+    // its submenu is hidden).
     ui.write(GasCtl::lblPres, gas_text::kPres);
     ui.write(GasCtl::lblPres1, std::string(gas_text::kWaitNoteStart) + gas_text::kWaitNoteEnd);
     ui.EinesTempsPVisible = false;
     GasTemperature = 100;
     ReferenceTemperature = 100;
     GasVolume = ReferenceVolume = FreeVolume();
-    ++revision;
 }
 
-void GasScene::GasLayout() {
+void GasScene::layOut() {
     for (const Place& p : kLayout) {
         GasControl& c = ui[p.control];
-        c.left = p.left;
-        c.top = p.top;
-        c.width = p.width;
-        c.height = p.height;
+        c.place = {p.left, p.top, p.width, p.height};
         c.fontSize = p.fontSize;
     }
     GasControl& volume = ui[GasCtl::HScrollVolum];
-    volume.left = g.MinSide;
-    volume.top = 9580;
-    volume.width = double(g.DefaultSide) - g.MinSide + 700;
-    volume.height = 326;
+    volume.place = {g_.MinSide, 9580, double(g_.DefaultSide) - g_.MinSide + 700, 326};
     caja.left = 360;
     caja.top = 768;
 }
 
-void GasScene::GasRescale() {
-    const double s = g.ScreenScale;
+void GasScene::rescale() {
+    const double s = g_.ScreenScale;
     ui.windowFontSize *= s;
-    g.ChosenDiameter = single(g.ChosenDiameter * s);
-    g.DefaultSide = single(g.DefaultSide * s);
-    g.BoxHeight = single(g.BoxHeight * s);
-    g.BoxDepth = single(g.BoxDepth * s);
-    g.Margin = single(g.Margin * s);
-    g.MinSide = single(g.MinSide * s);
+    g_.ScaleContainerDefaults();
     caja.left = single(caja.left * s);
     caja.top = single(caja.top * s);
-    for (GasControl& c : ui.controls) {
-        c.left *= s;
-        c.top *= s;
-        c.width *= s;
-        c.height *= s;
-        c.fontSize *= s;  // 0 for the scroll bars, which have no font
-    }
+    for (GasControl& c : ui.controls) scaleControl(c, s);
 }
 
-void GasScene::DrawGasContainer() {
-    drawContainer(caja, g.BoxWidth, g.BoxHeight, g.Margin, g.Margin, g.DepthOffsetX, g.DepthOffsetY, 2, 1,
+void GasScene::drawGasContainer() {
+    drawContainer(caja, g_.BoxWidth, g_.BoxHeight, g_.Margin, g_.Margin, g_.DepthOffsetX, g_.DepthOffsetY, 2, 1,
                   FrontShape::TransparentFrame);
 }
 
 void GasScene::assignTemperatureBar(int max, int min, int value) {
     ScrollBarState& bar = ui.VScrollTemp;
-    if (bar.setMax(max)) GasTemperatureChange(bar.value);
-    if (bar.setMin(min)) GasTemperatureChange(bar.value);
-    if (bar.setValue(value)) GasTemperatureChange(bar.value);
+    if (bar.setMax(max)) applyTemperature(bar.value);
+    if (bar.setMin(min)) applyTemperature(bar.value);
+    if (bar.setValue(value)) applyTemperature(bar.value);
 }
 
 void GasScene::assignVolumeBar(int max, int min, int value) {
     ScrollBarState& bar = ui.HScrollVolum;
-    if (bar.setMax(max)) GasVolumeChange(bar.value);
-    if (bar.setMin(min)) GasVolumeChange(bar.value);
-    if (bar.setValue(value)) GasVolumeChange(bar.value);
+    if (bar.setMax(max)) applyVolume(bar.value);
+    if (bar.setMin(min)) applyVolume(bar.value);
+    if (bar.setValue(value)) applyVolume(bar.value);
 }
 
 float GasScene::FreeVolume() const {
-    const double d = g.Diameter;
-    const double box = (double(g.BoxHeight) - d) * (double(g.BoxWidth) - d) * (double(g.BoxDepth) - d);
-    const double spheres = kPi * d * d * d * g.ParticleCount / 6;
+    const double d = g_.Diameter;
+    const double box = (double(g_.BoxHeight) - d) * (double(g_.BoxWidth) - d) * (double(g_.BoxDepth) - d);
+    const double spheres = kPi * d * d * d * g_.ParticleCount / 6;
     return single(roundEven((box - spheres) / 100000000.0));
-}
-
-void GasScene::showText(GasCtl c, std::string text) {
-    ui.write(c, std::move(text));
-    ++revision;
 }
 
 }  // namespace kin

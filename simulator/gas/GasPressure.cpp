@@ -11,7 +11,8 @@ namespace {
 float wholeSingle(double quotient) { return single(roundEven(single(quotient))); }
 }  // namespace
 
-void GasScene::PressureStep() {
+void GasScene::measurePressure() {
+    const Gravetat& g = g_;
     const double now = clock_.seconds();
     const float elapsed = single(now - MeasureStart);
     if (elapsed < MeasurePeriod) return;
@@ -42,7 +43,6 @@ void GasScene::PressureStep() {
     MeasuredPressure = 0;
     ImpulseSum = 0;
     MeasureStart = now;
-    ++revision;
 }
 
 void GasScene::appendRow(float pressure, float other) {
@@ -53,8 +53,8 @@ void GasScene::appendRow(float pressure, float other) {
 
 std::string GasScene::tableHeaderStart(const char* title, const char* countText) const {
     using namespace gas_text;
-    return std::string(title) + kEol + kDiameter + numberText(g.DiameterRatio) + countText +
-           numberText(g.ParticleCount) + kEol;
+    return std::string(title) + kEol + kDiameter + numberText(g_.DiameterRatio) + countText +
+           numberText(g_.ParticleCount) + kEol;
 }
 
 void GasScene::startTable(std::string header) {
@@ -64,10 +64,9 @@ void GasScene::startTable(std::string header) {
     RowTaken = true;  // no row until the table's variable changes
     ui.mnuEines = false;
     ui.DadesEsborrar = true;
-    ++revision;
 }
 
-void GasScene::StartPVTable() {
+void GasScene::startPVTable() {
     if (!ui.DadesPV) return;
     using namespace gas_text;
     ReferenceTemperature = GasTemperature;
@@ -82,7 +81,7 @@ void GasScene::StartPVTable() {
     ui[GasCtl::VScrollTemp].enabled = false;
 }
 
-void GasScene::StartPTTable() {
+void GasScene::startPTTable() {
     if (!ui.DadesPT) return;
     using namespace gas_text;
     ReferenceTemperature = GasTemperature;
@@ -97,7 +96,7 @@ void GasScene::StartPTTable() {
     ui[GasCtl::HScrollVolum].enabled = false;
 }
 
-void GasScene::ClearTable() {
+void GasScene::clearTable() {
     if (!ui.DadesEsborrar) return;
     ui[GasCtl::VScrollTemp].enabled = true;
     ui[GasCtl::HScrollVolum].enabled = true;
@@ -108,12 +107,11 @@ void GasScene::ClearTable() {
     TableText.clear();
     ui[GasCtl::txtDades].enabled = false;
     ui.write(GasCtl::txtDades, "");
-    ++revision;
 }
 
-void GasScene::NextPropertyText() {
+void GasScene::nextPropertyText() {
     propertyText_.tick();
-    showText(GasCtl::lblPropietats, propertyText_.shown().first);
+    ui.write(GasCtl::lblPropietats, propertyText_.shown().first);
 }
 
 void GasScene::restartPeriod() {

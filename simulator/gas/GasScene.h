@@ -6,58 +6,47 @@
 #include <cstdint>
 #include <string>
 
-#include "CajaModel.h"
 #include "Clock.h"
 #include "GasControls.h"
 #include "Gravetat.h"
 #include "PropertyTextClock.h"
 #include "Random.h"
+#include "SceneCore.h"
 
 namespace kin {
 
-class GasScene {
+class GasScene final : public SceneCore {
 public:
     GasScene(Gravetat& g, Clock& clock, Random& random);
 
-    // Load of the window, after its guard and calibration stamp (the window shows itself after).
-    void GasLoad();
-    void GasSetUp();
-    // The handler of tmrRellotge: pressure bookkeeping, then the particles.
-    void GasStep();
-    void PressureStep();
+    void load() override;
+    void setUp() override;
+    // The pressure bookkeeping, then the particles.
+    void step() override;
+    void nextPropertyText() override;
 
-    // "&Dades" and the explanatory-text clock.
-    void StartPVTable();
-    void StartPTTable();
-    void ClearTable();
-    void NextPropertyText();
+    // A command whose menu item or bar is disabled does nothing, so no order of commands can
+    // leave the menus outside their states.
+    void changeTemperature(int value) override;
+    void defaultParticles() override;
+    void increaseParticles() override;
+    void decreaseParticles() override;
+    void chooseDiameter(DiameterPreset preset) override;
+    void increaseDiameter() override;
+    void decreaseDiameter() override;
 
-    // The scroll bars: the pupil moved the bar to `value` (a real change, as the toolkit reports it).
-    void temperatureBarChanged(int value);
-    void volumeBarChanged(int value);
-    void SurfaceClicked(float x, float y);
+    // The gas's own controls: the volume bar HScrollVolum and "&Dades".
+    void changeVolume(int value);
+    void startPVTable();
+    void startPTTable();
+    void clearTable();
 
-    // "A&ccions".
-    void AccionsNovesPos();
-    void AccionsCongelar();
-    void AccionsMarcar();
-    // "&Eines".
-    void chooseDiameter(DiameterPreset preset);
-    void EinesDiamAfAu();
-    void EinesDiamAfDi();
-    void EinesNombrePAug();
-    void EinesNombrePDis();
-    void EinesNombrePPre();
-
+    // The pressure bookkeeping of a tick (also run alone by the tests).
+    void measurePressure();
     // The free volume of the container with the current particles, cm3 (10^8 cubic twips), rounded.
     float FreeVolume() const;
 
-    Gravetat& g;
-    CajaModel caja;
     GasControls ui;
-    // Counts every change of `ui` (or of the surface's place and size), so the window copies the
-    // controls only when something changed: a plain tick changes nothing but the circles.
-    unsigned revision = 0;
 
     // Window-level values.
     float MeasurePeriod = 10;
@@ -80,15 +69,16 @@ public:
     std::string TableText;
 
 private:
-    void GasLayout();
-    void GasRescale();
-    void DrawGasContainer();
-    void GasTemperatureChange(int v);
-    void GasVolumeChange(int v);
+    void layOut();
+    void rescale();
+    void drawGasContainer();
+    void applyTemperature(int v);
+    void applyVolume(int v);
+    // The particles separated and clamped inside the box, and restacked by depth.
+    void freezePicture() override;
     // Places the temperature or the volume bar as the load does: a real change runs its handler.
     void assignTemperatureBar(int max, int min, int value);
     void assignVolumeBar(int max, int min, int value);
-    void placeParticle(int k);
     void drawDirectionAndSpeed(int k);
     void project(int k);
     void moveAlongAxis(ParticleArray& pos, ParticleArray& vel, int k, double side);
@@ -97,8 +87,6 @@ private:
     std::string tableHeaderStart(const char* title, const char* countText) const;
     void startTable(std::string header);
     void restartPeriod();
-    void showText(GasCtl c, std::string text);
-    void hideParticleCircles();
 
     Clock& clock_;
     Random& random_;

@@ -1,4 +1,4 @@
-// GasStep: one tick of the gas clock. The pressure bookkeeping comes first; then each particle in
+// One tick of the gas clock. The pressure bookkeeping comes first; then each particle in
 // turn meets the particles after it, is reflected at the walls (decided on its position before the
 // move, each reflection adding its momentum change to the impulse sum), moves, is clamped inside
 // the box and is drawn again. Nothing here allocates.
@@ -9,8 +9,9 @@
 
 namespace kin {
 
-void GasScene::GasStep() {
-    PressureStep();
+void GasScene::step() {
+    Gravetat& g = g_;
+    measurePressure();
     for (int k = 0; k < g.ParticleCount; ++k) {
         g.PairCollide(static_cast<int16_t>(k));
         moveAlongAxis(g.PosX, g.VelX, k, g.BoxWidth);
@@ -21,7 +22,7 @@ void GasScene::GasStep() {
 }
 
 void GasScene::moveAlongAxis(ParticleArray& pos, ParticleArray& vel, int k, double side) {
-    const double limit = side - g.Diameter;
+    const double limit = side - g_.Diameter;
     if (pos[k] <= 0) {
         vel[k] = -vel[k];
         ImpulseSum = single(ImpulseSum + 2.0 * std::fabs(vel[k]));

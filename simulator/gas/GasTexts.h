@@ -14,7 +14,6 @@ inline constexpr const char* kTemp = "Temperatura (K) :";
 inline constexpr const char* kVolum = "Volum ( cm3) :";
 inline constexpr const char* kVolumMax = "Volum Màxim  Pressió Mínima";
 inline constexpr const char* kVolumMin = "Volum Mínim  Pressió Màxima";
-inline constexpr const char* kNombreP = "Nombre de partícules presents:";
 
 inline constexpr const char* kSetUpTableLine = "X\tY\tVx\tVy\r\n";
 inline constexpr const char* kEol = "\r\n";
@@ -28,10 +27,6 @@ inline constexpr const char* kPTCount = "   Partícules: ";
 inline constexpr const char* kPTVolume = "  Volum (cm3): ";
 inline constexpr const char* kPTColumns = "  P (Pa)  \tT (K)";
 inline constexpr const char* kDiameter = "Diàmetre: ";
-
-inline constexpr const char* kFreeze = "Congelar imatge";
-inline constexpr const char* kFreezeAgain = "Congelar Imatge";
-inline constexpr const char* kUnfreeze = "Descongelar Imatge";
 
 inline constexpr const char* kPropertyCollisions =
     "Les particules d'un gas xoquen entre elles i amb les parets dels recipient que les conté.";

@@ -6,12 +6,11 @@
 #include <cstdint>
 #include <string>
 
-#include "CajaModel.h"
-#include "DiameterMenu.h"
+#include "CondensedControls.h"
 #include "Gravetat.h"
-#include "ParticleNumberMenu.h"
 #include "PropertyTextClock.h"
 #include "Random.h"
+#include "SceneCore.h"
 
 namespace kin {
 
@@ -22,15 +21,26 @@ struct LiquidBounds {
     float minZ, maxZ;  // 0 .. BoxDepth - Diameter
 };
 
-class LiquidScene {
+class LiquidScene final : public SceneCore {
 public:
-    static constexpr int16_t kTempScrollMin = 10;   // hottest: shortest tick
-    static constexpr int16_t kTempScrollMax = 100;  // coldest
-    static constexpr double kSurfaceLeft = 360, kSurfaceTop = 768;
-
     LiquidScene(Gravetat& g, Random& random);
 
-    CajaModel caja;
+    void load() override;
+    void setUp() override;
+    void step() override;
+    void nextPropertyText() override;
+
+    void changeTemperature(int value) override;
+
+    // The liquid geometry, from SideCount, Diameter and SpacingFactor.
+    void computeGeometry();
+    void drawLiquidContainer();
+    float liquidTop() const;
+    LiquidBounds bounds() const;
+    // Which pair of texts the text clock shows next.
+    bool propertyTextToggle() const { return propertyText_.toggle(); }
+
+    CondensedControls ui;
 
     // Window-level values.
     float SpacingFactor = 1;
@@ -39,52 +49,17 @@ public:
     float LiquidHeight = 0;
     float SpeedScale = 0;
 
-    // The controls' state: the window shows it after every event.
-    int16_t clockInterval = kTempScrollMax;  // tmrRellotge
-    bool clockRunning = false;
-    std::string freezeCaption;  // AccionsCongelar
-    bool markingChecked = false;  // AccionsMarcar
-    ParticleNumberMenu numberMenu;
-    DiameterMenu diameterMenu;
-    PropertyTextClock texts;  // lblPropietats1, lblPropietats2 and PropertyTextToggle
-    std::string countText;    // txtNombreP
-
-    // LiquidLoad without the guard, the stamp and the window's own layout.
-    void load();
-    void setUp();
-    void step();
-
-    // The liquid geometry, from SideCount, Diameter and SpacingFactor.
-    void computeGeometry();
-    void drawLiquidContainer();
-    float liquidTop() const;
-    LiquidBounds bounds() const;
-
-    // The pupil's controls.
-    void temperatureChanged(int16_t value);
-    void freezeToggled();
-    void markingToggled();
-    void surfaceClicked(float x, float y);
-    void newPositions();
-    void increaseParticles();
-    void decreaseParticles();
-    void defaultParticles();
-    void diameterPreset(DiameterPreset p);
-    void diameterFineIncrease();
-    void diameterFineDecrease();
-    void textClockTick() { texts.tick(); }
+protected:
+    // Redrawn where the particles are; no separation and no change of stacking.
+    void freezePicture() override;
 
 private:
-    void rescale();
     void placeParticle(int k, int e, int c);
     void drawDirectionAndSpeed(int k);
-    void project(int k);
-    void drawCircle(int k);
     void removeOverlaps(int k);
-    void hideParticles();
 
-    Gravetat& g_;
     Random& random_;
+    PropertyTextClock propertyText_;
 };
 
 }  // namespace kin

@@ -6,7 +6,8 @@
 #include "LiquidScene.h"
 
 #include "DirectionDraw.h"
-#include "ParticleColours.h"
+#include "ParticleCircles.h"
+#include "Projection.h"
 #include "Rounding.h"
 
 namespace kin {
@@ -35,18 +36,8 @@ void LiquidScene::drawLiquidContainer() {
 
 void LiquidScene::setUp() {
     Gravetat& g = g_;
-    g.ShownCount = g.RequestedCount;
-    g.ParticleCount = g.RequestedCount;
-    g.LayerCount = static_cast<int16_t>(g.SideCount * g.SideCount);
-    g.Diameter = g.ChosenDiameter;
-    for (int i = 0; i < g.ParticleCount; ++i) {
-        CircleShape& c = caja.circle(i);
-        c.fill = kParticleFill;
-        c.outline = kParticleOutline;
-        c.visible = false;
-        c.width = c.height = g.Diameter;
-    }
-    for (int i = g.ShownCount; i < kCircleCount; ++i) caja.circle(i).visible = false;
+    takeRequestedParticles(g);
+    resetParticleCircles(g, caja);
     SpeedScale = single(double(g.Diameter) * SpacingFactor * 0.25);
     computeGeometry();
     caja.clearDrawing();
@@ -67,8 +58,8 @@ void LiquidScene::placeParticle(int k, int e, int c) {
     g.PosX[k] = single((e % side) * f * d + BoxLeft - (f - 1) * 0.5 * d + (f - 1) * d * random_.next());
     g.PosY[k] = single(LiquidBottom - (e / side) * f * d - (f - 1) * 0.5 * d - (f - 1) * d * random_.next());
     g.PosZ[k] = single((c % side) * f * d - (f - 1) * 0.5 * d + (f - 1) * d * random_.next());
-    project(k);
-    drawCircle(k);
+    projectParticle(g, k, kBackShrink);
+    drawParticleCircle(g, caja, k);
     caja.toBack(k);
     caja.circle(k).visible = true;
     random_.reseed();

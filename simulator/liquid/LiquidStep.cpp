@@ -2,8 +2,8 @@
 // the overlap removal, the clamps and the redraw, particle by particle.
 #include "ContactRule.h"
 #include "LiquidScene.h"
-#include "LiquidTexts.h"
 #include "NumberText.h"
+#include "ParticleCircles.h"
 #include "Projection.h"
 #include "Rounding.h"
 
@@ -39,22 +39,6 @@ LiquidBounds LiquidScene::bounds() const {
             single(double(g.BoxDepth) + 0 - g.Diameter)};
 }
 
-void LiquidScene::project(int k) {
-    Gravetat& g = g_;
-    const Projected p = obliqueProject(g.PosX[k], g.PosY[k], g.PosZ[k], double(g.BoxDepth) - g.Diameter, g.Diameter,
-                                       g.DepthLength, g.DepthAngle, 0, g.DepthOffsetY);
-    g.DrawSize[k] = p.drawSize;
-    g.ScreenX[k] = p.screenX;
-    g.ScreenY[k] = p.screenY;
-}
-
-void LiquidScene::drawCircle(int k) {
-    CircleShape& c = caja.circle(k);
-    c.width = c.height = g_.DrawSize[k];
-    c.left = g_.ScreenX[k];
-    c.top = g_.ScreenY[k];
-}
-
 void LiquidScene::removeOverlaps(int k) {
     Gravetat& g = g_;
     const BallArrays b{g.PosX.data(), g.PosY.data(), g.PosZ.data(), g.VelX.data(), g.VelY.data(), g.VelZ.data()};
@@ -84,10 +68,10 @@ void LiquidScene::step() {
         clampInto(g.PosX[k], lim.minX, lim.maxX);
         clampInto(g.PosY[k], lim.minY, lim.maxY);
         clampInto(g.PosZ[k], lim.minZ, lim.maxZ);
-        project(k);
-        drawCircle(k);
+        projectParticle(g, k, kBackShrink);
+        drawParticleCircle(g, caja, k);
     }
-    countText = std::string(liquid_text::kCountPrefix) + numberText(g.ParticleCount);
+    ui.countText = std::string(scene_text::kCountPrefix) + numberText(g.ParticleCount);
 }
 
 }  // namespace kin

@@ -1,13 +1,8 @@
 #pragma once
-// What the liquid window writes at run time, exactly as the pupil reads it.
+// The explanatory texts of the liquid window, exactly as the pupil reads them.
 #include "PropertyTextClock.h"
 
 namespace kin::liquid_text {
-
-inline constexpr const char* kFreezeDesign = "Congelar imatge";
-inline constexpr const char* kFreeze = "Congelar Imatge";
-inline constexpr const char* kUnfreeze = "Descongelar Imatge";
-inline constexpr const char* kCountPrefix = "Nombre de partícules presents:";
 
 // The pair shown when PropertyTextToggle is set, and the one shown when it is clear.
 inline TextPair movingPair() {

@@ -1,17 +1,28 @@
 #include "SceneWindow.h"
 
-#include <cmath>
-
 #include <QCloseEvent>
 
 #include "CalibrationFile.h"
-#include "ScreenScale.h"
+#include "CommonMenus.h"
+#include "TwipsPlacement.h"
 #include "WindowPlacement.h"
 
 namespace kin {
 
-SceneWindow::SceneWindow(SceneKind kind, SceneEnvironment& env, CajaModel& cajaModel, Rgb background)
-    : env_(env), cajaModel_(cajaModel), kind_(kind) {
+namespace {
+
+// Setting the interval of a running clock restarts it: only when it really changes.
+void showClock(QTimer& t, const ClockState& c) {
+    if (t.interval() != c.interval) t.setInterval(c.interval);
+    if (t.isActive() == c.enabled) return;
+    if (c.enabled) t.start();
+    else t.stop();
+}
+
+}  // namespace
+
+SceneWindow::SceneWindow(SceneKind kind, SceneEnvironment& env, SceneCore& core, Rgb background)
+    : env_(env), core_(core), kind_(kind) {
     setWindowTitle(QString::fromUtf8(sceneCaption(kind)));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(background.r, background.g, background.b));
@@ -22,32 +33,83 @@ SceneWindow::SceneWindow(SceneKind kind, SceneEnvironment& env, CajaModel& cajaM
     surface_->setAutoFillBackground(true);
     surface_->setPalette(pal);
     setCentralWidget(surface_);
-    caja_ = new CajaWidget(cajaModel_, surface_);
+    caja_ = new CajaWidget(core_.caja, surface_);
 
     tmrRellotge_ = new QTimer(this);
     tmrRellotge_->setObjectName(QStringLiteral("tmrRellotge"));
     tmrRellotge_->setTimerType(Qt::PreciseTimer);
     tmrPropietats_ = new QTimer(this);
     tmrPropietats_->setObjectName(QStringLiteral("tmrPropietats"));
+
+    connect(tmrRellotge_, &QTimer::timeout, this, [this] { run([this] { core_.step(); }); });
+    connect(tmrPropietats_, &QTimer::timeout, this, [this] { run([this] { core_.nextPropertyText(); }); });
+    caja_->onMouseDown = [this](Qt::MouseButton, Qt::KeyboardModifiers, float x, float y) {
+        run([this, x, y] { core_.clickSurface(x, y); });
+    };
 }
 
 SceneWindow::~SceneWindow() = default;
 
-double SceneWindow::twipsPerPixel() const { return kin::twipsPerPixel(logicalDpiX()); }
-
-void SceneWindow::placeTwips(QWidget* w, double left, double top, double width, double height) const {
-    const double t = twipsPerPixel();
-    w->setGeometry(static_cast<int>(std::lround(left / t)), static_cast<int>(std::lround(top / t)),
-                   static_cast<int>(std::lround(width / t)), static_cast<int>(std::lround(height / t)));
-}
+double SceneWindow::twipsPerPixel() const { return twipsPerPixelOf(this); }
 
 bool SceneWindow::load() {
     if (env_.guard && !env_.guard(*this)) return false;
     stampScene(static_cast<int16_t>(kind_));
-    loadScene();
+    core_.load();
+    placeControls();
+    showScene();
+    finishLoad();
     caja_->syncGeometry();
     showMaximisedOnScreen(*this);
     return true;
+}
+
+void SceneWindow::run(const std::function<void()>& verb) {
+    verb();
+    showScene();
+    caja_->update();
+}
+
+QAction* SceneWindow::command(QMenu* menu, const char* objectName, const char* caption, std::function<void()> verb) {
+    QAction* a = addItem(menu, objectName, caption);
+    connect(a, &QAction::triggered, this, [this, verb = std::move(verb)] { run(verb); });
+    return a;
+}
+
+QMenu* SceneWindow::addActionsMenu(const char* newPositionsCaption) {
+    QMenu* accions = addMenu(*this, "mnuAccions", "A&ccions");
+    command(accions, "AccionsNovesPos", newPositionsCaption, [this] { core_.newPositions(); });
+    accionsCongelar_ = command(accions, "AccionsCongelar", scene_text::kFreezeDesign, [this] { core_.toggleFreeze(); });
+    accionsMarcar_ = command(accions, "AccionsMarcar", "Marcar/Desmarcar partícules", [this] { core_.toggleMarking(); });
+    accionsMarcar_->setCheckable(true);
+    return accions;
+}
+
+QMenu* SceneWindow::addToolsMenu(const ToolsMenuDesign& design) {
+    QMenu* eines = addMenu(*this, "mnuEines", "&Eines");
+    tools_ = std::make_unique<ToolsMenu>(eines, core_, design,
+                                         [this](QMenu* m, const char* name, const char* caption, std::function<void()> verb) {
+                                             return command(m, name, caption, std::move(verb));
+                                         });
+    return eines;
+}
+
+void SceneWindow::showShared(const SceneControls& ui) {
+    showClock(*tmrRellotge_, ui.tmrRellotge);
+    showClock(*tmrPropietats_, ui.tmrPropietats);
+    accionsCongelar_->setText(QString::fromStdString(ui.freezeCaption));
+    accionsMarcar_->setChecked(ui.markingChecked);
+    tools_->show(ui);
+    caja_->syncGeometry();
+}
+
+void SceneWindow::placeControl(QWidget* w, const ControlPlace& c) {
+    placeTwips(w, c.place);
+    if (c.fontSize > 0) {
+        QFont f = w->font();
+        f.setPointSizeF(c.fontSize);
+        w->setFont(f);
+    }
 }
 
 void SceneWindow::closeEvent(QCloseEvent* e) {

@@ -1,30 +1,39 @@
 #pragma once
 // What the three scene windows share: a maximised main window whose controls are placed in twips,
-// the drawing surface `Caja`, the step clock `tmrRellotge` and the text clock `tmrPropietats`.
+// the drawing surface `Caja`, the step clock `tmrRellotge`, the text clock `tmrPropietats`, the
+// menus "A&ccions" and "&Eines", and one way of wiring: every event runs a verb of the scene's
+// core (SceneCore) and then `showScene` copies the core's `ui` onto the widgets.
 // A SceneWindow object is created each time its scene is shown and destroyed when it is unloaded;
 // the values that must outlive it belong to the scene's core, which lives for the whole run.
+#include <functional>
+#include <memory>
 #include <string>
 
 #include <QMainWindow>
 #include <QTimer>
 
-#include "CajaModel.h"
 #include "CajaWidget.h"
+#include "ControlPlace.h"
 #include "Rgb.h"
+#include "SceneControls.h"
+#include "SceneCore.h"
 #include "SceneEnvironment.h"
+#include "ToolsMenu.h"
 
-class QFont;
+class QAction;
+class QMenu;
 
 namespace kin {
 
 class SceneWindow : public QMainWindow {
 public:
-    SceneWindow(SceneKind kind, SceneEnvironment& env, CajaModel& cajaModel, Rgb background);
+    SceneWindow(SceneKind kind, SceneEnvironment& env, SceneCore& core, Rgb background);
     ~SceneWindow() override;
 
     SceneKind kind() const { return kind_; }
-    // The whole load: guard, calibration-file stamp, the scene's own load, then maximised.
-    // Returns false when another copy of the program runs and this one is to end.
+    // The whole load: guard, calibration-file stamp, the core's load, the controls placed and
+    // shown, then maximised. Returns false when another copy of the program runs and this one is
+    // to end.
     bool load();
 
     CajaWidget* caja() const { return caja_; }
@@ -32,8 +41,6 @@ public:
     QTimer* tmrRellotge() const { return tmrRellotge_; }
     QTimer* tmrPropietats() const { return tmrPropietats_; }
     double twipsPerPixel() const;
-    // Places a child of the window's surface at a position and size in twips.
-    void placeTwips(QWidget* w, double left, double top, double width, double height) const;
 
     // The scene's data table as the document commands read it (only the gas scene has one).
     virtual std::string tableText() const { return {}; }
@@ -42,11 +49,33 @@ public:
     std::function<void(SceneWindow&)> onClosed;
 
 protected:
-    virtual void loadScene() = 0;
-    void closeEvent(QCloseEvent* e) override;
+    // Places the controls where the core's layout puts them (after the core's load).
+    virtual void placeControls() = 0;
+    // Copies the core's `ui` onto the widgets: after the load and after every event.
+    virtual void showScene() = 0;
+    // What the window does once its controls are placed and shown (nothing by default).
+    virtual void finishLoad() {}
+
+    // Runs a verb of the core, then shows what it changed.
+    void run(const std::function<void()>& verb);
+    // A menu item that runs a verb of the core: the one way the scene windows wire their items.
+    QAction* command(QMenu* menu, const char* objectName, const char* caption, std::function<void()> verb);
+    // "A&ccions" with its three shared items (the caption of "AccionsNovesPos" is the window's).
+    QMenu* addActionsMenu(const char* newPositionsCaption);
+    // "&Eines".
+    QMenu* addToolsMenu(const ToolsMenuDesign& design);
+    // The shared items and the two clocks as `ui` says.
+    void showShared(const SceneControls& ui);
+    // A control at its place, with its font size when it has one (its font family kept).
+    static void placeControl(QWidget* w, const ControlPlace& c);
+
+    // Null until addToolsMenu has run.
+    const ToolsMenu* tools() const { return tools_.get(); }
 
     SceneEnvironment& env_;
-    CajaModel& cajaModel_;
+    SceneCore& core_;
+
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     SceneKind kind_;
@@ -54,6 +83,9 @@ private:
     CajaWidget* caja_;
     QTimer* tmrRellotge_;
     QTimer* tmrPropietats_;
+    QAction* accionsCongelar_ = nullptr;
+    QAction* accionsMarcar_ = nullptr;
+    std::unique_ptr<ToolsMenu> tools_;
 };
 
 }  // namespace kin

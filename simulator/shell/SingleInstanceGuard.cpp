@@ -93,10 +93,4 @@ QString windowClassName(const QObject& window) {
     return QString::fromLatin1(window.metaObject()->className()).left(80);
 }
 
-QString workingFolder() {
-    QString dir = QDir::currentPath();
-    if (!dir.endsWith(QLatin1Char('/'))) dir += QLatin1Char('/');
-    return dir;
-}
-
 }  // namespace kin

@@ -44,7 +44,4 @@ private:
 // cut to 80 characters.
 QString windowClassName(const QObject& window);
 
-// The current folder with one trailing "/".
-QString workingFolder();
-
 }  // namespace kin

@@ -1,10 +1,6 @@
 #pragma once
 // The simple cubic lattice of the solid: where particle i sits in it, which particles lie on the
-// three faces the viewer sees, which ones the vibration step moves, and the projection of a
-// particle onto the drawing surface.
-#include <cstdint>
-
-#include "Gravetat.h"
+// three faces the viewer sees, and which ones the vibration step moves.
 
 namespace kin {
 
@@ -22,8 +18,5 @@ inline bool onShownFace(LatticeCell c, int n) { return c.z == 0 || c.y == n - 1 
 // The particles that can be seen (two front layers, right face, top face) are the only ones the
 // vibration step gives new positions; the others stay hidden behind them.
 inline bool movesInStep(LatticeCell c, int n) { return c.z <= 1 || c.x == n - 1 || c.y == n - 1; }
-
-// DrawSize, ScreenX and ScreenY of particle i from its position, in the solid's oblique view.
-void projectSolidParticle(Gravetat& g, int i);
 
 }  // namespace kin

@@ -4,7 +4,8 @@
 #include <cmath>
 
 #include "NumberText.h"
-#include "ParticleColours.h"
+#include "ParticleCircles.h"
+#include "Projection.h"
 #include "Rounding.h"
 #include "SolidFloor.h"
 #include "SolidLattice.h"
@@ -25,21 +26,17 @@ float placeInRange(double site, double s, double d, double r) {
 }  // namespace
 
 SolidScene::SolidScene(Gravetat& g, Random& random)
-    : g_(g), random_(random), propertyTexts_(solid_text::firstPair(), solid_text::secondPair()) {
-    menus_.freezeCaption = solid_text::kFreezeDesign;
-}
+    : SceneCore(g, ui), random_(random), propertyText_(solid_text::firstPair(), solid_text::secondPair()) {}
 
 void SolidScene::load() {
     // The controls start again from their design state at every load.
-    menus_ = SolidMenuState{};
-    menus_.freezeCaption = solid_text::kFreezeDesign;
-    stepClock_ = StepClockState{};
+    ui = SolidControls{};
 
-    propertyTexts_.load(true);
+    propertyText_.load(true);
+    ui.propertyTexts = propertyText_.shown();
     spacingFactor_ = 1.0f;
     g_.SetContainerDefaults();
-    layout_ = SolidLayout();
-    if (g_.ScreenRescaled) SolidRescale(layout_, g_);
+    ui.layout = condensedLayout(g_);
     g_.SurfaceSide = single(1.25 * g_.DefaultSide);
     g_.SurfaceWidth = g_.SurfaceSide;
     g_.SurfaceHeight = single(1.25 * g_.BoxHeight);
@@ -52,39 +49,28 @@ void SolidScene::load() {
     g_.DepthAngle = single(std::atan(double(g_.DepthOffsetY) / g_.DepthOffsetX));
 
     // A new window starts with a blank persistent drawing and its shapes in design order.
-    caja_ = CajaModel{};
-    caja_.background = kCajaBackground;
-    caja_.left = layout_.cajaLeft;
-    caja_.top = layout_.cajaTop;
-    caja_.width = g_.SurfaceWidth;
-    caja_.height = g_.SurfaceHeight;
-    DrawSolidFloor(caja_, g_);
+    caja = CajaModel{};
+    caja.background = kCajaBackground;
+    caja.left = single(ui.layout.caja.place.left);
+    caja.top = single(ui.layout.caja.place.top);
+    caja.width = g_.SurfaceWidth;
+    caja.height = g_.SurfaceHeight;
+    DrawSolidFloor(caja, g_);
 
     g_.SideCount = std::min(toInt16Sat(std::cbrt(double(g_.CalibratedCount))), kMaxSide);
     // The start-up makes CalibratedCount the cube of its side, so up to a side of 7 this is
     // CalibratedCount itself; from a hand-edited count above 421 it is the capped cube of 7.
     g_.RequestedCount = static_cast<int16_t>(g_.SideCount * g_.SideCount * g_.SideCount);
-    SolidSetUp();
-    stepClock_.enabled = false;
+    setUp();
+    ui.tmrRellotge.enabled = false;
 }
 
-void SolidScene::SolidSetUp() {
-    g_.ShownCount = g_.RequestedCount;
-    g_.ParticleCount = g_.RequestedCount;
-    g_.LayerCount = static_cast<int16_t>(g_.SideCount * g_.SideCount);
-    g_.Diameter = g_.ChosenDiameter;
+void SolidScene::setUp() {
+    takeRequestedParticles(g_);
+    resetParticleCircles(g_, caja);
     const int count = g_.ParticleCount;
     const int n = g_.SideCount;
     const double d = g_.Diameter;
-
-    for (int i = 0; i < count; ++i) {
-        CircleShape& c = caja_.circle(i);
-        c.fill = kParticleFill;
-        c.outline = kParticleOutline;
-        c.visible = false;
-        c.width = c.height = g_.Diameter;
-    }
-    for (int i = count; i < CajaModel::kCircles; ++i) caja_.circle(i).visible = false;
 
     random_.reseed();
 
@@ -98,19 +84,16 @@ void SolidScene::SolidSetUp() {
         g_.PosX[i] = placeInRange(cell.x * s * d + origin_.x0, s, d, 0);
         g_.PosY[i] = placeInRange(origin_.y0 - cell.y * s * d, s, d, 0);
         g_.PosZ[i] = placeInRange(cell.z * s * d + origin_.z0, s, d, 0);
-        projectSolidParticle(g_, i);
-        CircleShape& c = caja_.circle(i);
-        c.width = c.height = g_.DrawSize[i];
-        c.left = g_.ScreenX[i];
-        c.top = g_.ScreenY[i];
-        caja_.toBack(i);
-        c.visible = true;
+        projectParticle(g_, i, kBackShrinkOneLess08);
+        drawParticleCircle(g_, caja, i);
+        caja.toBack(i);
+        caja.circle(i).visible = true;
     }
 
-    countText_ = std::string(solid_text::kCountPrefix) + numberText(g_.ParticleCount);
+    ui.countText = std::string(scene_text::kCountPrefix) + numberText(g_.ParticleCount);
 }
 
-void SolidScene::SolidStep() {
+void SolidScene::step() {
     const int n = g_.SideCount;
     const int layer = g_.LayerCount;
     const double s = spacingFactor_;
@@ -119,7 +102,7 @@ void SolidScene::SolidStep() {
         for (int k = 0; k < layer; ++k) {
             const int i = z * layer + k;
             const LatticeCell cell{k % n, k / n, z};
-            CircleShape& c = caja_.circle(i);
+            CircleShape& c = caja.circle(i);
             if (movesInStep(cell, n)) {
                 // Three draws per particle, x then y then z: the particle is put anywhere in its
                 // range, independently of where it was.
@@ -129,30 +112,19 @@ void SolidScene::SolidStep() {
                 g_.PosY[i] = placeInRange(origin_.y0 - cell.y * s * d, s, d, ry);
                 const double rz = random_.next();
                 g_.PosZ[i] = placeInRange(cell.z * s * d + origin_.z0, s, d, rz);
-                projectSolidParticle(g_, i);
-                c.height = g_.DrawSize[i];
-                c.width = g_.DrawSize[i];
+                projectParticle(g_, i, kBackShrinkOneLess08);
             }
-            c.left = g_.ScreenX[i];
-            c.top = g_.ScreenY[i];
-            caja_.toBack(i);
+            drawParticleCircle(g_, caja, i);
+            caja.toBack(i);
             c.visible = !exteriorFacesOnly_ || onShownFace(cell, n);
         }
     }
 }
 
-void SolidScene::hideParticles() {
-    for (int i = 0; i < g_.ParticleCount; ++i) caja_.circle(i).visible = false;
-}
-
-void SolidScene::reprojectInPlace() {
+void SolidScene::freezePicture() {
     for (int i = 0; i < g_.ParticleCount; ++i) {
-        projectSolidParticle(g_, i);
-        CircleShape& c = caja_.circle(i);
-        c.height = g_.DrawSize[i];
-        c.width = g_.DrawSize[i];
-        c.left = g_.ScreenX[i];
-        c.top = g_.ScreenY[i];
+        projectParticle(g_, i, kBackShrinkOneLess08);
+        drawParticleCircle(g_, caja, i);
     }
 }
 

@@ -1,15 +1,8 @@
 #pragma once
-// The texts the solid scene's core writes into its controls.
+// The explanatory texts of the solid window, exactly as the pupil reads them.
 #include "PropertyTextClock.h"
 
 namespace kin::solid_text {
-
-// The freeze item's design caption has a small "i"; the captions written at run time a capital "I".
-inline constexpr const char* kFreezeDesign = "Congelar imatge";
-inline constexpr const char* kFreeze = "Congelar Imatge";
-inline constexpr const char* kUnfreeze = "Descongelar Imatge";
-
-inline constexpr const char* kCountPrefix = "Nombre de partícules presents:";
 
 inline TextPair firstPair() {
     return {"Els sòlids tenen forma fixa i mantenen el volum constant, excepte un petit efecte de dilatació amb "

@@ -67,8 +67,17 @@ public:
 };
 
 // The window-level values of a test scene: they live as long as the test, as the cores do.
-struct TestCore {
-    CajaModel caja;
+struct TestCore final : SceneCore {
+    TestCore() : SceneCore(state, controls) {}
+    void load() override { ++loads; }
+    void setUp() override {}
+    void step() override {}
+    void nextPropertyText() override {}
+    void changeTemperature(int) override {}
+    void freezePicture() override {}
+
+    Gravetat state;
+    SceneControls controls;
     std::string table;
     int loads = 0;
     int value = 0;
@@ -79,21 +88,22 @@ struct TestCore {
 class MenuSceneWindow : public SceneWindow {
 public:
     MenuSceneWindow(SceneKind kind, SceneEnvironment& env, TestCore& core)
-        : SceneWindow(kind, env, core.caja, Rgb{192, 255, 255}), core_(core) {
+        : SceneWindow(kind, env, core, Rgb{192, 255, 255}), test_(core) {
         addFileMenu(*this, kind);
         QMenu* actions = addMenu(*this, "mnuAccions", "A&ccions");
         addItem(actions, "AccionsCongelar", "Congelar imatge")->setCheckable(true);
         addWindowMenu(*this, kind);
         addHelpCommand(*this);
     }
-    std::string tableText() const override { return core_.table; }
-    TestCore& core() { return core_; }
+    std::string tableText() const override { return test_.table; }
+    TestCore& core() { return test_; }
 
 protected:
-    void loadScene() override { ++core_.loads; }
+    void placeControls() override {}
+    void showScene() override {}
 
 private:
-    TestCore& core_;
+    TestCore& test_;
 };
 
 // The shared state and an environment whose switching and leaving are recorded.

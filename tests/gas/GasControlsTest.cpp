@@ -19,12 +19,12 @@ class GasTemperatureTest : public GasFixture, public ::testing::WithParamInterfa
 TEST_P(GasTemperatureTest, BarSetsTheTickAndTheTemperature) {
     const TemperatureCase& c = GetParam();
     load();
-    scene.temperatureBarChanged(50);
+    scene.changeTemperature(50);
     scene.ImpulseSum = 77;
     scene.RowTaken = true;
     clock.advance(3);
-    scene.temperatureBarChanged(c.value);
-    EXPECT_EQ(scene.ui.tmrRellotgeInterval, c.interval);
+    scene.changeTemperature(c.value);
+    EXPECT_EQ(scene.ui.tmrRellotge.interval, c.interval);
     EXPECT_EQ(scene.TickInterval, c.interval);
     EXPECT_EQ(text(GasCtl::txtTemp), c.shown);
     EXPECT_FALSE(scene.RowTaken);
@@ -39,9 +39,9 @@ INSTANTIATE_TEST_SUITE_P(Bar, GasTemperatureTest,
 
 TEST_F(GasControlsTest, SmallestVolume) {
     load();
-    scene.EinesNombrePDis();
-    scene.EinesNombrePDis();  // 64 particles
-    scene.volumeBarChanged(1200);
+    scene.decreaseParticles();
+    scene.decreaseParticles();  // 64 particles
+    scene.changeVolume(1200);
     EXPECT_FLOAT_EQ(g.BoxWidth, 1200);
     EXPECT_FLOAT_EQ(g.BoxDepth, 1200);
     EXPECT_FLOAT_EQ(g.DepthOffsetX, 300);
@@ -51,7 +51,7 @@ TEST_F(GasControlsTest, SmallestVolume) {
     EXPECT_EQ(text(GasCtl::txtVolum), " 12");
     EXPECT_EQ(scene.caja.lines().size(), 12u) << "cleared and drawn again";
     EXPECT_FLOAT_EQ(scene.caja.rect(0).width, 1200);
-    scene.volumeBarChanged(100);  // below the bar's range
+    scene.changeVolume(100);  // below the bar's range
     EXPECT_EQ(scene.ui.HScrollVolum.value, 1200);
 }
 
@@ -61,37 +61,37 @@ TEST_F(GasControlsTest, ClickMarksTheLowestIndexedParticleUnderTheSquare) {
     g.DrawSize[0] = g.DrawSize[1] = 100;
     g.ScreenX[0] = g.ScreenY[0] = 1000;
     g.ScreenX[1] = g.ScreenY[1] = 1050;
-    scene.SurfaceClicked(1000, 1000);
+    scene.clickSurface(1000, 1000);
     EXPECT_EQ(scene.caja.circle(0).fill, kParticleFill) << "marking is off";
-    scene.AccionsMarcar();
-    EXPECT_TRUE(scene.ui.AccionsMarcarChecked);
-    scene.SurfaceClicked(1000, 1000);  // the corner of circle 0's square
+    scene.toggleMarking();
+    EXPECT_TRUE(scene.ui.markingChecked);
+    scene.clickSurface(1000, 1000);  // the corner of circle 0's square
     EXPECT_EQ(scene.caja.circle(0).fill, kMarkedColour);
     EXPECT_EQ(scene.caja.circle(0).outline, kMarkedColour);
-    scene.SurfaceClicked(1075, 1075);  // inside both squares
+    scene.clickSurface(1075, 1075);  // inside both squares
     EXPECT_EQ(scene.caja.circle(0).fill, kParticleFill);
     EXPECT_EQ(scene.caja.circle(0).outline, kParticleOutline);
     EXPECT_EQ(scene.caja.circle(1).fill, kParticleFill);
-    scene.SurfaceClicked(1149, 1149);
+    scene.clickSurface(1149, 1149);
     EXPECT_EQ(scene.caja.circle(1).fill, kMarkedColour);
-    scene.AccionsMarcar();
-    EXPECT_FALSE(scene.ui.AccionsMarcarChecked);
+    scene.toggleMarking();
+    EXPECT_FALSE(scene.ui.markingChecked);
     EXPECT_FALSE(g.MarkingOn);
 }
 
 TEST_F(GasControlsTest, FreezeTwiceAndWhatKeepsWorking) {
     load();
-    scene.AccionsCongelar();
-    EXPECT_FALSE(scene.ui.tmrRellotgeEnabled);
-    EXPECT_EQ(scene.ui.AccionsCongelarCaption, "Descongelar Imatge");
-    scene.temperatureBarChanged(20);
-    EXPECT_EQ(scene.ui.tmrRellotgeInterval, 20);
-    EXPECT_FALSE(scene.ui.tmrRellotgeEnabled) << "the bar does not start the clock";
-    scene.EinesNombrePDis();
+    scene.toggleFreeze();
+    EXPECT_FALSE(scene.ui.tmrRellotge.enabled);
+    EXPECT_EQ(scene.ui.freezeCaption, "Descongelar Imatge");
+    scene.changeTemperature(20);
+    EXPECT_EQ(scene.ui.tmrRellotge.interval, 20);
+    EXPECT_FALSE(scene.ui.tmrRellotge.enabled) << "the bar does not start the clock";
+    scene.decreaseParticles();
     EXPECT_EQ(g.ParticleCount, 125);
-    scene.AccionsCongelar();
-    EXPECT_TRUE(scene.ui.tmrRellotgeEnabled);
-    EXPECT_EQ(scene.ui.AccionsCongelarCaption, "Congelar Imatge");
+    scene.toggleFreeze();
+    EXPECT_TRUE(scene.ui.tmrRellotge.enabled);
+    EXPECT_EQ(scene.ui.freezeCaption, "Congelar Imatge");
 }
 
 TEST_F(GasControlsTest, FreezeSeparatesClampsAndStacksTheNearerCircleInFront) {
@@ -109,7 +109,7 @@ TEST_F(GasControlsTest, FreezeSeparatesClampsAndStacksTheNearerCircleInFront) {
     nearParticle0OnScreen(1, 1500, 20);
     nearParticle0OnScreen(2, 300, 30);
     for (int k = 0; k < 3; ++k) g.DrawSize[k] = 128;
-    scene.AccionsCongelar();
+    scene.toggleFreeze();
     const auto& order = scene.caja.stacking();
     // Pair (0, 1): 1 is smaller, so it goes to the back; pair (0, 2): 2 is larger, to the front.
     EXPECT_EQ(order.front(), 1);
@@ -118,10 +118,10 @@ TEST_F(GasControlsTest, FreezeSeparatesClampsAndStacksTheNearerCircleInFront) {
     EXPECT_GT(g.DrawSize[2], g.DrawSize[0]);
 
     // A particle left outside by a smaller box is put back inside by the freeze.
-    scene.AccionsCongelar();
+    scene.toggleFreeze();
     g.PosX[0] = 6950;
-    scene.volumeBarChanged(5000);
-    scene.AccionsCongelar();
+    scene.changeVolume(5000);
+    scene.toggleFreeze();
     EXPECT_FLOAT_EQ(g.PosX[0], 5000 - 128);
     EXPECT_FLOAT_EQ(scene.caja.circle(0).left, g.ScreenX[0]);
 }
@@ -147,7 +147,7 @@ TEST_F(GasControlsTest, FineStepsStopAtTheirLimits) {
     float last = g.ChosenDiameter;
     int changes = 0;
     for (int i = 0; i < 300; ++i) {
-        scene.EinesDiamAfAu();
+        scene.increaseDiameter();
         if (g.ChosenDiameter != last) ++changes;
         last = g.ChosenDiameter;
     }
@@ -158,7 +158,7 @@ TEST_F(GasControlsTest, FineStepsStopAtTheirLimits) {
     EXPECT_EQ(scene.ui.diameter.checked, DiameterPreset::Default);
     EXPECT_EQ(changes, 140);
 
-    for (int i = 0; i < 400; ++i) scene.EinesDiamAfDi();
+    for (int i = 0; i < 400; ++i) scene.decreaseDiameter();
     EXPECT_LE(g.ChosenDiameter, 62.72f);
     EXPECT_GT(single(g.ChosenDiameter / 0.99), 62.72f) << "the first value at or below 62.72";
     EXPECT_TRUE(scene.caja.circle(0).visible);
@@ -166,20 +166,20 @@ TEST_F(GasControlsTest, FineStepsStopAtTheirLimits) {
 
 TEST_F(GasControlsTest, ParticleNumberCommands) {
     load();
-    scene.EinesNombrePAug();
+    scene.increaseParticles();
     EXPECT_EQ(g.ParticleCount, 343);
     EXPECT_FALSE(scene.ui.number.increaseEnabled);
     EXPECT_TRUE(scene.ui.number.checkedIncrease);
     const float x0 = g.PosX[0];
-    scene.EinesNombrePAug();  // disabled: nothing happens
+    scene.increaseParticles();  // disabled: nothing happens
     EXPECT_FLOAT_EQ(g.PosX[0], x0);
-    scene.EinesNombrePPre();
+    scene.defaultParticles();
     EXPECT_EQ(g.SideCount, 6);
     EXPECT_EQ(g.ParticleCount, 216);
     EXPECT_TRUE(scene.ui.number.checkedDefault);
     EXPECT_FALSE(scene.ui.number.checkedIncrease);
     EXPECT_FALSE(scene.ui.number.increaseEnabled) << "until Disminuir is used";
-    scene.EinesNombrePDis();
+    scene.decreaseParticles();
     EXPECT_TRUE(scene.ui.number.increaseEnabled);
     EXPECT_EQ(text(GasCtl::txtNombreP), "Nombre de partícules presents: 125");
 }
@@ -189,12 +189,12 @@ TEST_F(GasControlsTest, AugmentarAtSevenStillReplacesTheParticles) {
     load();
     EXPECT_TRUE(scene.ui.number.increaseEnabled);
     clock.advance(2);
-    scene.EinesNombrePAug();
+    scene.increaseParticles();
     EXPECT_EQ(g.ParticleCount, 216) << "no count changes";
     EXPECT_FALSE(scene.ui.number.increaseEnabled);
     EXPECT_TRUE(scene.ui.number.checkedDefault);
     EXPECT_DOUBLE_EQ(scene.MeasureStart, clock.seconds()) << "the set-up ran";
-    scene.EinesNombrePDis();
+    scene.decreaseParticles();
     EXPECT_EQ(g.SideCount, 6) << "steps from the SideCount the gas window was entered with";
 }
 

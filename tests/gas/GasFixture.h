@@ -19,7 +19,7 @@ public:
         g.ScreenRescaled = screenScale != 1.0f;
     }
 
-    void load() { scene.GasLoad(); }
+    void load() { scene.load(); }
     const std::string& text(GasCtl c) const { return scene.ui[c].text; }
     bool enabled(GasCtl c) const { return scene.ui[c].enabled; }
 
@@ -37,10 +37,10 @@ public:
     void completePeriod(double pascals) {
         clock.advance(10);
         scene.ImpulseSum = impulseFor(pascals);
-        scene.PressureStep();
+        scene.measurePressure();
     }
     // Temperature in kelvin through the bar: T = (110 - value) * 10.
-    void setTemperature(int kelvin) { scene.temperatureBarChanged(110 - kelvin / 10); }
+    void setTemperature(int kelvin) { scene.changeTemperature(110 - kelvin / 10); }
 
     Gravetat g;
     FakeClock clock{1000};

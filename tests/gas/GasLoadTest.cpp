@@ -25,7 +25,7 @@ TEST_P(GasLoadScale, GeometryBarAndSurface) {
     FakeClock clock;
     FakeRandom random;
     GasScene scene(g, clock, random);
-    scene.GasLoad();
+    scene.load();
 
     EXPECT_FLOAT_EQ(g.DefaultSide, c.defaultSide);
     EXPECT_FLOAT_EQ(g.MinSide, c.minSide);
@@ -46,11 +46,11 @@ TEST_P(GasLoadScale, GeometryBarAndSurface) {
     EXPECT_FLOAT_EQ(scene.caja.top, c.cajaTop);
     EXPECT_FLOAT_EQ(scene.caja.width, 0.25f * c.barMax + c.barMax + 2 * c.margin);
     EXPECT_FLOAT_EQ(scene.caja.height, scene.caja.width);
-    EXPECT_DOUBLE_EQ(scene.ui[GasCtl::HScrollVolum].left, c.minSide);
-    EXPECT_DOUBLE_EQ(scene.ui[GasCtl::HScrollVolum].width, (7000.0 - 1200 + 700) * c.scale);
+    EXPECT_DOUBLE_EQ(scene.ui[GasCtl::HScrollVolum].place.left, c.minSide);
+    EXPECT_DOUBLE_EQ(scene.ui[GasCtl::HScrollVolum].place.width, (7000.0 - 1200 + 700) * c.scale);
     EXPECT_DOUBLE_EQ(scene.ui[GasCtl::txtDades].fontSize, 8.0 * c.scale);
-    EXPECT_DOUBLE_EQ(scene.ui[GasCtl::Label1].left, 2925.0 * c.scale);
-    EXPECT_DOUBLE_EQ(scene.ui[GasCtl::lblPropietats].height, 1709.0 * c.scale);
+    EXPECT_DOUBLE_EQ(scene.ui[GasCtl::Label1].place.left, 2925.0 * c.scale);
+    EXPECT_DOUBLE_EQ(scene.ui[GasCtl::lblPropietats].place.height, 1709.0 * c.scale);
     EXPECT_DOUBLE_EQ(scene.ui.windowFontSize, 8.0 * c.scale);
 }
 
@@ -70,7 +70,7 @@ TEST_F(GasLoadTest, VolumeBarHandlerRunsFromTheDesignedValue) {
     EXPECT_FLOAT_EQ(g.BoxWidth, 7000);
     EXPECT_EQ(text(GasCtl::txtVolum), " 3243");
     EXPECT_EQ(text(GasCtl::txtTemp), "") << "step 7 assigns the designed value 100: no handler";
-    EXPECT_EQ(scene.ui.tmrRellotgeInterval, 100);
+    EXPECT_EQ(scene.ui.tmrRellotge.interval, 100);
     EXPECT_EQ(scene.ui.VScrollTemp.min, 10);
     EXPECT_EQ(scene.ui.VScrollTemp.max, 100);
     EXPECT_EQ(scene.ui.VScrollTemp.value, 100);
@@ -94,7 +94,7 @@ TEST_F(GasLoadTest, InitialValues) {
     EXPECT_FLOAT_EQ(g.DiameterRatio, 1);
     EXPECT_EQ(g.ParticleCount, 216) << "RequestedCount := CalibratedCount";
     EXPECT_EQ(g.SideCount, 6);
-    EXPECT_EQ(scene.ui.tmrPropietatsInterval, 15000);
+    EXPECT_EQ(scene.ui.tmrPropietats.interval, 15000);
     EXPECT_FALSE(scene.ui.EinesTempsPVisible);
     EXPECT_EQ(text(GasCtl::lblPres), "Pressió (Pa) :");
     EXPECT_EQ(text(GasCtl::lblPres1),
@@ -103,8 +103,8 @@ TEST_F(GasLoadTest, InitialValues) {
     EXPECT_EQ(text(GasCtl::Label1), "L'estat gasós");
     EXPECT_EQ(text(GasCtl::lblVolum), "Volum ( cm3) :");
     EXPECT_EQ(text(GasCtl::lblVolumMax), "Volum Màxim  Pressió Mínima");
-    EXPECT_EQ(scene.ui.AccionsCongelarCaption, "Congelar imatge");
-    EXPECT_TRUE(scene.ui.tmrRellotgeEnabled);
+    EXPECT_EQ(scene.ui.freezeCaption, "Congelar imatge");
+    EXPECT_TRUE(scene.ui.tmrRellotge.enabled);
 }
 
 TEST_F(GasLoadTest, EnteringWithAnotherScenesSideCount) {
@@ -118,12 +118,12 @@ TEST_F(GasLoadTest, EnteringWithAnotherScenesSideCount) {
 
 TEST_F(GasLoadTest, ReopeningStartsControlsFromTheirDesign) {
     load();
-    scene.AccionsCongelar();
+    scene.toggleFreeze();
     scene.chooseDiameter(DiameterPreset::Double);
     scene.caja.toBack(5);
     load();
-    EXPECT_TRUE(scene.ui.tmrRellotgeEnabled);
-    EXPECT_EQ(scene.ui.AccionsCongelarCaption, "Congelar imatge");
+    EXPECT_TRUE(scene.ui.tmrRellotge.enabled);
+    EXPECT_EQ(scene.ui.freezeCaption, "Congelar imatge");
     EXPECT_EQ(scene.ui.diameter.checked, DiameterPreset::Default);
     EXPECT_FLOAT_EQ(g.Diameter, 128);
     EXPECT_EQ(scene.caja.stacking().back(), 399) << "the stacking of the design";

@@ -47,24 +47,24 @@ TEST_F(GasMenuStateTest, EveryTransition) {
     GasMenuStateTest& t = *this;
     const Step steps[] = {
         {"load", [](auto& f) { f.load(); }, kLoaded},
-        {"a table before the first period", [](auto& f) { f.scene.StartPVTable(); f.scene.StartPTTable(); }, kLoaded},
-        {"Esborrar taula while disabled", [](auto& f) { f.scene.ClearTable(); }, kLoaded},
+        {"a table before the first period", [](auto& f) { f.scene.startPVTable(); f.scene.startPTTable(); }, kLoaded},
+        {"Esborrar taula while disabled", [](auto& f) { f.scene.clearTable(); }, kLoaded},
         {"first period", [](auto& f) { f.completePeriod(2800); }, kMeasured},
-        {"P-V", [](auto& f) { f.scene.StartPVTable(); }, kPVTable},
-        {"P-V rows", [](auto& f) { f.scene.volumeBarChanged(5000); f.completePeriod(1); }, kPVTable},
-        {"P-V again", [](auto& f) { f.scene.StartPVTable(); }, kPVTable},
-        {"P-T is disabled during P-V", [](auto& f) { f.scene.StartPTTable(); }, kPVTable},
+        {"P-V", [](auto& f) { f.scene.startPVTable(); }, kPVTable},
+        {"P-V rows", [](auto& f) { f.scene.changeVolume(5000); f.completePeriod(1); }, kPVTable},
+        {"P-V again", [](auto& f) { f.scene.startPVTable(); }, kPVTable},
+        {"P-T is disabled during P-V", [](auto& f) { f.scene.startPTTable(); }, kPVTable},
         {"the temperature bar is disabled during P-V", [](auto& f) { f.setTemperature(500); }, kPVTable},
-        {"Eines is disabled during P-V", [](auto& f) { f.scene.EinesNombrePAug(); f.scene.EinesDiamAfAu(); }, kPVTable},
-        {"Esborrar taula", [](auto& f) { f.scene.ClearTable(); }, kCleared},
-        {"Esborrar taula again", [](auto& f) { f.scene.ClearTable(); }, kCleared},
-        {"P-T", [](auto& f) { f.scene.StartPTTable(); }, kPTTable},
+        {"Eines is disabled during P-V", [](auto& f) { f.scene.increaseParticles(); f.scene.increaseDiameter(); }, kPVTable},
+        {"Esborrar taula", [](auto& f) { f.scene.clearTable(); }, kCleared},
+        {"Esborrar taula again", [](auto& f) { f.scene.clearTable(); }, kCleared},
+        {"P-T", [](auto& f) { f.scene.startPTTable(); }, kPTTable},
         {"P-T rows", [](auto& f) { f.setTemperature(300); f.completePeriod(1); }, kPTTable},
-        {"P-T again", [](auto& f) { f.scene.StartPTTable(); }, kPTTable},
-        {"P-V is disabled during P-T", [](auto& f) { f.scene.StartPVTable(); }, kPTTable},
-        {"freeze and unfreeze during P-T", [](auto& f) { f.scene.AccionsCongelar(); f.scene.AccionsCongelar(); }, kPTTable},
-        {"Esborrar taula", [](auto& f) { f.scene.ClearTable(); }, kCleared},
-        {"P-V after clearing", [](auto& f) { f.scene.StartPVTable(); }, kPVTable},
+        {"P-T again", [](auto& f) { f.scene.startPTTable(); }, kPTTable},
+        {"P-V is disabled during P-T", [](auto& f) { f.scene.startPVTable(); }, kPTTable},
+        {"freeze and unfreeze during P-T", [](auto& f) { f.scene.toggleFreeze(); f.scene.toggleFreeze(); }, kPTTable},
+        {"Esborrar taula", [](auto& f) { f.scene.clearTable(); }, kCleared},
+        {"P-V after clearing", [](auto& f) { f.scene.startPVTable(); }, kPVTable},
         {"reload", [](auto& f) { f.load(); }, kLoaded},
     };
     for (const Step& s : steps) {
@@ -78,7 +78,7 @@ TEST_F(GasMenuStateTest, APeriodWithoutImpactsMeasuresAgainWithoutLeavingATable)
     completePeriod(0);  // no particle reached a wall
     EXPECT_EQ(state(), kMeasured);
     EXPECT_EQ(text(GasCtl::txtPres), " 0");
-    scene.StartPVTable();
+    scene.startPVTable();
     EXPECT_FLOAT_EQ(scene.ReferencePressure, 0);
     completePeriod(2800);
     EXPECT_FLOAT_EQ(scene.ReferencePressure, 2800) << "the next period measures again";
@@ -89,14 +89,14 @@ TEST_F(GasMenuStateTest, APeriodWithoutImpactsMeasuresAgainWithoutLeavingATable)
 TEST_F(GasMenuStateTest, RestartingATableReplacesItsText) {
     load();
     completePeriod(2800);
-    scene.StartPVTable();
+    scene.startPVTable();
     const std::string fresh = scene.TableText;
-    scene.volumeBarChanged(5000);
+    scene.changeVolume(5000);
     completePeriod(1);
     ASSERT_NE(scene.TableText, fresh);
-    scene.volumeBarChanged(7000);
+    scene.changeVolume(7000);
     completePeriod(1);
-    scene.StartPVTable();  // from the current state: 7000 twips again, 100 K, 2800 Pa
+    scene.startPVTable();  // from the current state: 7000 twips again, 100 K, 2800 Pa
     EXPECT_EQ(scene.TableText, fresh);
     EXPECT_TRUE(scene.RowTaken);
 }
@@ -113,24 +113,24 @@ TEST_F(GasMenuStateTest, RandomSequencesOfCommandsKeepTheStates) {
     std::mt19937 pick(2024);
     const int barValues[] = {-100, 0, 1, 9, 10, 11, 55, 99, 100, 101, 937, 1200, 1201, 3000, 6999, 7000, 7001, 40000};
     const std::function<void(GasMenuStateTest&)> commands[] = {
-        [](auto& f) { f.scene.StartPVTable(); },
-        [](auto& f) { f.scene.StartPTTable(); },
-        [](auto& f) { f.scene.ClearTable(); },
-        [](auto& f) { f.scene.AccionsCongelar(); },
-        [](auto& f) { f.scene.AccionsMarcar(); },
-        [](auto& f) { f.scene.AccionsNovesPos(); },
+        [](auto& f) { f.scene.startPVTable(); },
+        [](auto& f) { f.scene.startPTTable(); },
+        [](auto& f) { f.scene.clearTable(); },
+        [](auto& f) { f.scene.toggleFreeze(); },
+        [](auto& f) { f.scene.toggleMarking(); },
+        [](auto& f) { f.scene.newPositions(); },
         [](auto& f) { f.scene.chooseDiameter(DiameterPreset::Half); },
         [](auto& f) { f.scene.chooseDiameter(DiameterPreset::Double); },
         [](auto& f) { f.scene.chooseDiameter(DiameterPreset::Default); },
-        [](auto& f) { for (int i = 0; i < 40; ++i) f.scene.EinesDiamAfAu(); },
-        [](auto& f) { f.scene.EinesDiamAfDi(); },
-        [](auto& f) { f.scene.EinesNombrePAug(); },
-        [](auto& f) { f.scene.EinesNombrePDis(); },
-        [](auto& f) { f.scene.EinesNombrePPre(); },
-        [](auto& f) { f.scene.NextPropertyText(); },
-        [](auto& f) { f.scene.SurfaceClicked(f.g.ScreenX[0] + 1, f.g.ScreenY[0] + 1); },
-        [](auto& f) { f.clock.advance(10); f.scene.GasStep(); },
-        [](auto& f) { f.clock.advance(3); f.scene.GasStep(); },
+        [](auto& f) { for (int i = 0; i < 40; ++i) f.scene.increaseDiameter(); },
+        [](auto& f) { f.scene.decreaseDiameter(); },
+        [](auto& f) { f.scene.increaseParticles(); },
+        [](auto& f) { f.scene.decreaseParticles(); },
+        [](auto& f) { f.scene.defaultParticles(); },
+        [](auto& f) { f.scene.nextPropertyText(); },
+        [](auto& f) { f.scene.clickSurface(f.g.ScreenX[0] + 1, f.g.ScreenY[0] + 1); },
+        [](auto& f) { f.clock.advance(10); f.scene.step(); },
+        [](auto& f) { f.clock.advance(3); f.scene.step(); },
         [](auto& f) { f.load(); },
     };
     std::set<const MenuState*> visited;
@@ -138,8 +138,8 @@ TEST_F(GasMenuStateTest, RandomSequencesOfCommandsKeepTheStates) {
     for (int n = 0; n < 3000; ++n) {
         const auto c = pick() % (std::size(commands) + 2);
         if (c < std::size(commands)) commands[c](*this);
-        else if (c == std::size(commands)) scene.temperatureBarChanged(barValues[pick() % std::size(barValues)]);
-        else scene.volumeBarChanged(barValues[pick() % std::size(barValues)]);
+        else if (c == std::size(commands)) scene.changeTemperature(barValues[pick() % std::size(barValues)]);
+        else scene.changeVolume(barValues[pick() % std::size(barValues)]);
 
         MenuState s = state();
         s.tableShown = false;

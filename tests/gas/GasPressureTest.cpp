@@ -21,14 +21,14 @@ TEST_F(GasPressureTest, NothingBeforeTenSecondsThenTheReference) {
     load();
     scene.ImpulseSum = impulseFor(2800);
     clock.advance(9.99);
-    scene.PressureStep();
+    scene.measurePressure();
     EXPECT_EQ(text(GasCtl::txtPres), "");
     EXPECT_FALSE(scene.ui.DadesPV);
     EXPECT_FALSE(scene.ui.DadesPT);
     EXPECT_FLOAT_EQ(scene.ReferencePressure, 0);
 
     clock.advance(0.01);
-    scene.PressureStep();
+    scene.measurePressure();
     EXPECT_FLOAT_EQ(scene.ReferencePressure, 2800);
     EXPECT_FLOAT_EQ(scene.ShownPressure, 2800);
     EXPECT_EQ(text(GasCtl::txtPres), " 2800");
@@ -50,10 +50,10 @@ TEST_F(GasPressureTest, PeriodRestartsWithEveryChange) {
     clock.advance(6);
     setTemperature(200);
     clock.advance(9);
-    scene.PressureStep();
+    scene.measurePressure();
     EXPECT_EQ(text(GasCtl::txtPres), "") << "10 s after the last change, not after the load";
     clock.advance(1);
-    scene.PressureStep();
+    scene.measurePressure();
     EXPECT_FALSE(text(GasCtl::txtPres).empty());
 }
 
@@ -61,14 +61,14 @@ TEST_F(GasPressureTest, IdealGasLaw) {
     measured();
     setTemperature(200);
     clock.advance(10);
-    scene.PressureStep();
+    scene.measurePressure();
     EXPECT_EQ(text(GasCtl::txtPres), " 5600") << "doubling T doubles the pressure";
 
     setTemperature(100);
-    scene.volumeBarChanged(5585);  // about half the free volume
+    scene.changeVolume(5585);  // about half the free volume
     ASSERT_NEAR(scene.GasVolume, 3243 / 2.0, 5);
     clock.advance(10);
-    scene.PressureStep();
+    scene.measurePressure();
     const float expected = single(roundEven(single(100.0 * 3243 * 2800 / (double(scene.GasVolume) * 100))));
     EXPECT_FLOAT_EQ(scene.ShownPressure, expected);
     EXPECT_NEAR(scene.ShownPressure, 5600, 20) << "halving the free volume doubles the pressure";
@@ -76,7 +76,7 @@ TEST_F(GasPressureTest, IdealGasLaw) {
 
 TEST_F(GasPressureTest, PVTableHeaderAndOneRowPerChange) {
     measured();
-    scene.StartPVTable();
+    scene.startPVTable();
     const std::string header =
         "Taula de Pressió-Volum a Temperatura constant\r\n"
         "Diàmetre:  1   Num. partícules:  216\r\n"
@@ -88,14 +88,14 @@ TEST_F(GasPressureTest, PVTableHeaderAndOneRowPerChange) {
     completePeriod(1);
     EXPECT_EQ(scene.TableText, header) << "no row until the volume changes";
 
-    scene.volumeBarChanged(5000);
+    scene.changeVolume(5000);
     clock.advance(5);
-    scene.volumeBarChanged(4000);  // two moves within 10 s: one row, for the last volume
+    scene.changeVolume(4000);  // two moves within 10 s: one row, for the last volume
     clock.advance(9.9);
-    scene.PressureStep();
+    scene.measurePressure();
     EXPECT_EQ(scene.TableText, header);
     clock.advance(0.1);
-    scene.PressureStep();
+    scene.measurePressure();
     const float v = scene.GasVolume;
     const std::string row = numberText(single(roundEven(single(2800.0 * 3243 / v)))) + "\t" + numberText(v) + "\r\n";
     EXPECT_EQ(scene.TableText, header + row);
@@ -109,7 +109,7 @@ TEST_F(GasPressureTest, PTTableExample) {
     setTemperature(300);
     completePeriod(1);
     ASSERT_EQ(text(GasCtl::txtPres), " 8400");
-    scene.StartPTTable();
+    scene.startPTTable();
     setTemperature(400);
     completePeriod(1);
     setTemperature(500);
@@ -127,7 +127,7 @@ TEST_F(GasPressureTest, PTTableExample) {
 TEST_F(GasPressureTest, HalfDiameterHeaderLine) {
     measured();
     scene.chooseDiameter(DiameterPreset::Half);
-    scene.StartPTTable();
+    scene.startPTTable();
     EXPECT_EQ(scene.TableText.substr(0, scene.TableText.find("  Volum")),
               "Dades Pressió-Temperatura a Volum constant\r\nDiàmetre:  .5   Partícules:  216\r\n");
     EXPECT_FLOAT_EQ(scene.ReferencePressure, 2800) << "a new diameter keeps the reference pressure";
@@ -135,12 +135,12 @@ TEST_F(GasPressureTest, HalfDiameterHeaderLine) {
 
 TEST_F(GasPressureTest, NewPositionsDuringATableKeepTheTableGoing) {
     measured();
-    scene.StartPVTable();
-    scene.AccionsNovesPos();
+    scene.startPVTable();
+    scene.newPositions();
     EXPECT_EQ(scene.TableText, "X\tY\tVx\tVy\r\n");
     EXPECT_EQ(text(GasCtl::txtDades), "");
     EXPECT_TRUE(scene.PVTableOn);
-    scene.volumeBarChanged(6000);
+    scene.changeVolume(6000);
     completePeriod(1);
     EXPECT_EQ(scene.TableText.rfind("X\tY\tVx\tVy\r\n ", 0), 0u);
     EXPECT_EQ(text(GasCtl::txtDades), scene.TableText);
@@ -148,27 +148,27 @@ TEST_F(GasPressureTest, NewPositionsDuringATableKeepTheTableGoing) {
 
 TEST_F(GasPressureTest, ParticlesThatFillTheBoxGiveNoPressureAndNoRow) {
     load();
-    scene.EinesNombrePAug();  // 343 particles
-    for (int i = 0; i < 200; ++i) scene.EinesDiamAfAu();
+    scene.increaseParticles();  // 343 particles
+    for (int i = 0; i < 200; ++i) scene.increaseDiameter();
     completePeriod(2800);
-    scene.StartPVTable();
+    scene.startPVTable();
     const std::string before = scene.TableText;
     const std::string shown = text(GasCtl::txtPres);
-    scene.volumeBarChanged(1200);
+    scene.changeVolume(1200);
     ASSERT_LT(scene.GasVolume, 0) << "the spheres are larger than the box";
     completePeriod(1);
     EXPECT_EQ(text(GasCtl::txtPres), shown);
     EXPECT_EQ(numberText(scene.ShownPressure), shown) << "a table started next takes the pressure shown";
     EXPECT_EQ(scene.TableText, before);
-    scene.volumeBarChanged(7000);
+    scene.changeVolume(7000);
     completePeriod(1);
     EXPECT_GT(scene.TableText.size(), before.size()) << "the row comes once the volume is positive again";
 }
 
 TEST_F(GasPressureTest, ClearTableKeepsTheShownPressure) {
     measured();
-    scene.StartPVTable();
-    scene.ClearTable();
+    scene.startPVTable();
+    scene.clearTable();
     EXPECT_EQ(scene.TableText, "");
     EXPECT_EQ(text(GasCtl::txtDades), "");
     EXPECT_EQ(text(GasCtl::txtPres), " 2800");
@@ -182,12 +182,12 @@ TEST_F(GasPressureTest, ExplanatoryTextsAlternate) {
         "Quanta més temperatura tingui el gas, amb més velocitat es mouran les seves partícules i amb més força xocaran "
         "contra les parets del recipient.";
     for (const std::string& expected : {collisions, temperature, collisions}) {
-        scene.NextPropertyText();
+        scene.nextPropertyText();
         EXPECT_EQ(text(GasCtl::lblPropietats), expected);
     }
     load();
     EXPECT_EQ(text(GasCtl::lblPropietats), "");
-    scene.NextPropertyText();
+    scene.nextPropertyText();
     EXPECT_EQ(text(GasCtl::lblPropietats), collisions) << "the load makes the first text due again";
 }
 

@@ -13,7 +13,7 @@ class GasSetUpTest : public GasFixture {};
 TEST_F(GasSetUpTest, PositionsAreWholeNumbersInsideTheBox) {
     load();
     for (int round = 0; round < 5; ++round) {
-        scene.AccionsNovesPos();
+        scene.newPositions();
         const float top = g.BoxWidth - g.Diameter - 2;  // 6870
         for (int k = 0; k < g.ParticleCount; ++k) {
             for (float p : {g.PosX[k], g.PosY[k], g.PosZ[k]}) {
@@ -64,7 +64,7 @@ TEST_F(GasSetUpTest, NineAttemptsThenTheOverlapStandsAndUsedSpeedsLeaveAParticle
     g.RequestedCount = 2;
     random.draws = 0;
     random.reseeds = 0;
-    scene.GasSetUp();
+    scene.setUp();
     // Particle 0: 3 position draws, 2 direction draws, 1 speed draw, 1 axis draw.
     // Particle 1: 9 attempts of 3, 2 direction, 1000 speed draws on the used entry, 1 axis draw.
     EXPECT_EQ(random.draws, 7 + 27 + 2 + 1000 + 1);
@@ -87,7 +87,7 @@ TEST_F(GasSetUpTest, TextsAndANewMeasuringPeriod) {
     scene.TableText = "old";
     scene.caja.circle(3).fill = kMarkedColour;
     clock.advance(4);
-    scene.AccionsNovesPos();
+    scene.newPositions();
     EXPECT_EQ(text(GasCtl::txtNombreP), "Nombre de partícules presents: 216");
     EXPECT_EQ(scene.TableText, "X\tY\tVx\tVy\r\n");
     EXPECT_EQ(text(GasCtl::txtDades), "");
@@ -101,7 +101,7 @@ TEST_F(GasSetUpTest, TextsAndANewMeasuringPeriod) {
 
 TEST_F(GasSetUpTest, TheVolumeShownChangesButNotGasVolume) {
     load();
-    scene.EinesNombrePDis();  // 125 particles
+    scene.decreaseParticles();  // 125 particles
     EXPECT_EQ(text(GasCtl::txtVolum), " 3244");
     EXPECT_FLOAT_EQ(scene.GasVolume, 3243);
 }

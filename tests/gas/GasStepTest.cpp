@@ -31,11 +31,11 @@ class GasWallTest : public GasStepTest, public ::testing::WithParamInterface<Wal
 TEST_P(GasWallTest, TwoTicks) {
     const WallCase& c = GetParam();
     oneParticle(c.posX, c.velX);
-    scene.GasStep();
+    scene.step();
     EXPECT_FLOAT_EQ(g.PosX[0], c.pos1);
     EXPECT_FLOAT_EQ(g.VelX[0], c.vel1);
     EXPECT_FLOAT_EQ(scene.ImpulseSum, c.impulse1);
-    scene.GasStep();
+    scene.step();
     EXPECT_FLOAT_EQ(g.PosX[0], c.pos2);
     EXPECT_FLOAT_EQ(g.VelX[0], c.vel2);
     EXPECT_FLOAT_EQ(scene.ImpulseSum, c.impulse2);
@@ -55,7 +55,7 @@ TEST_F(GasStepTest, PressureStepRunsBeforeTheParticlesMove) {
     oneParticle(0, 50);
     clock.advance(10);
     scene.ImpulseSum = impulseFor(2800);
-    scene.GasStep();
+    scene.step();
     EXPECT_FLOAT_EQ(scene.ReferencePressure, 2800) << "the period closed on the impulses gathered before";
     EXPECT_FLOAT_EQ(scene.ImpulseSum, 100) << "this tick's bounce belongs to the new period";
 }
@@ -71,7 +71,7 @@ TEST_F(GasStepTest, PairContactBeforeTheMove) {
     g.PosX[1] = single(1000 + 0.9 * 128);
     g.VelX[0] = 20;
     g.VelX[1] = -20.5f;
-    scene.GasStep();
+    scene.step();
     // Particle 0 takes -20 (ties to even), is put one diameter from particle 1, then moves.
     EXPECT_FLOAT_EQ(g.VelX[0], -20);
     EXPECT_FLOAT_EQ(g.VelX[1], 20);
@@ -81,8 +81,8 @@ TEST_F(GasStepTest, PairContactBeforeTheMove) {
 
 TEST_F(GasStepTest, AfterShrinkingTheBoxAParticleOutsideIsClampedAndCounted) {
     oneParticle(5000, 30);
-    scene.volumeBarChanged(1200);
-    scene.GasStep();
+    scene.changeVolume(1200);
+    scene.step();
     EXPECT_FLOAT_EQ(g.PosX[0], 1200 - 128);
     EXPECT_FLOAT_EQ(g.VelX[0], -30);
     EXPECT_FLOAT_EQ(scene.ImpulseSum, 60);
@@ -95,7 +95,7 @@ TEST_F(GasStepTest, NoParticlesOnlyThePressureStep) {
     g.ParticleCount = 0;
     clock.advance(10);
     scene.ImpulseSum = impulseFor(1000);
-    scene.GasStep();
+    scene.step();
     EXPECT_FLOAT_EQ(scene.ReferencePressure, 1000);
 }
 

@@ -192,15 +192,15 @@ TEST_P(GasWindowSequence, EveryActionLeavesAStateOfTheRules) {
         EXPECT_EQ(window.tmrRellotge()->interval(), interval) << where;
         EXPECT_EQ(scene.GasTemperature, (110 - interval) * 10) << where;
         const QString caption = item(window, "AccionsCongelar")->text();
-        EXPECT_EQ(!window.tmrRellotge()->isActive(), caption == gas_text::kUnfreeze) << where;
-        EXPECT_EQ(caption == gas_text::kFreeze, !frozenOnce) << "the design caption until the first freeze; " << where;
+        EXPECT_EQ(!window.tmrRellotge()->isActive(), caption == scene_text::kUnfreeze) << where;
+        EXPECT_EQ(caption == scene_text::kFreezeDesign, !frozenOnce) << "the design caption until the first freeze; " << where;
         EXPECT_EQ(item(window, "AccionsMarcar")->isChecked(), g.MarkingOn) << where;
 
         EXPECT_TRUE(std::isfinite(scene.ShownPressure)) << where;
         if (!line("txtPres").isEmpty()) {
             EXPECT_EQ(line("txtPres").toStdString(), numberText(scene.ShownPressure)) << where;
         }
-        EXPECT_EQ(line("txtNombreP").toStdString(), gas_text::kNombreP + numberText(g.ParticleCount)) << where;
+        EXPECT_EQ(line("txtNombreP").toStdString(), scene_text::kCountPrefix + numberText(g.ParticleCount)) << where;
 
         // The table: its title while it is built, its rows in two columns, the box showing it.
         const std::string& text = scene.TableText;

@@ -84,8 +84,8 @@ TEST_P(Liquid3Sequence, EveryActionLeavesAStateOfTheRules) {
         EXPECT_EQ(scene.SpacingFactor, single((100.0 - v) * 0.02 / 100 + 1)) << where;
         // The freeze caption tells the clock's state; the design caption stays until the first use.
         const QString caption = item(window, "AccionsCongelar")->text();
-        EXPECT_EQ(!window.tmrRellotge()->isActive(), caption == liquid_text::kUnfreeze) << where;
-        EXPECT_EQ(caption == liquid_text::kFreezeDesign, !frozenOnce) << where;
+        EXPECT_EQ(!window.tmrRellotge()->isActive(), caption == scene_text::kUnfreeze) << where;
+        EXPECT_EQ(caption == scene_text::kFreezeDesign, !frozenOnce) << where;
         EXPECT_EQ(item(window, "AccionsMarcar")->isChecked(), g.MarkingOn) << where;
 
         if (a.kind == ActionKind::Tick && a.ticks > 0) {
@@ -96,7 +96,7 @@ TEST_P(Liquid3Sequence, EveryActionLeavesAStateOfTheRules) {
                 ASSERT_TRUE(g.PosY[k] >= b.minY && g.PosY[k] <= b.maxY) << "particle " << k << " " << where;
                 ASSERT_TRUE(g.PosZ[k] >= b.minZ && g.PosZ[k] <= b.maxZ) << "particle " << k << " " << where;
             }
-            EXPECT_EQ(count->text().toStdString(), liquid_text::kCountPrefix + numberText(g.ParticleCount)) << where;
+            EXPECT_EQ(count->text().toStdString(), scene_text::kCountPrefix + numberText(g.ParticleCount)) << where;
         } else if (a.ticks == 0) {
             EXPECT_EQ(count->text(), countBefore) << "only a tick writes the count; " << where;
         }

@@ -10,27 +10,27 @@ using kin::test::LoadedLiquid;
 
 TEST(LiquidControls, LoadPutsTheControlsInTheirDesignState) {
     LoadedLiquid l;
-    l.scene.markingToggled();
-    l.scene.freezeToggled();
+    l.scene.toggleMarking();
+    l.scene.toggleFreeze();
     l.scene.increaseParticles();
-    l.scene.diameterPreset(kin::DiameterPreset::Double);
-    l.scene.temperatureChanged(40);
-    l.scene.textClockTick();
+    l.scene.chooseDiameter(kin::DiameterPreset::Double);
+    l.scene.changeTemperature(40);
+    l.scene.nextPropertyText();
     l.scene.load();
-    EXPECT_TRUE(l.scene.clockRunning);
-    EXPECT_EQ(l.scene.clockInterval, 100);
-    EXPECT_EQ(l.scene.freezeCaption, "Congelar imatge");
-    EXPECT_FALSE(l.scene.markingChecked);
+    EXPECT_TRUE(l.scene.ui.tmrRellotge.enabled);
+    EXPECT_EQ(l.scene.ui.tmrRellotge.interval, 100);
+    EXPECT_EQ(l.scene.ui.freezeCaption, "Congelar imatge");
+    EXPECT_FALSE(l.scene.ui.markingChecked);
     EXPECT_TRUE(l.g.MarkingOn) << "marking carries over, although its item starts unchecked";
-    EXPECT_TRUE(l.scene.numberMenu.checkedDefault);
-    EXPECT_EQ(l.scene.diameterMenu.checked, kin::DiameterPreset::Default);
+    EXPECT_TRUE(l.scene.ui.number.checkedDefault);
+    EXPECT_EQ(l.scene.ui.diameter.checked, kin::DiameterPreset::Default);
     EXPECT_EQ(l.scene.SpacingFactor, 1);
     EXPECT_EQ(l.g.DiameterRatio, 1);
     EXPECT_EQ(l.g.Diameter, 128);
     EXPECT_EQ(l.g.SideCount, 6) << "back to the calibrated count";
     EXPECT_EQ(l.g.ParticleCount, 216);
-    EXPECT_EQ(l.scene.texts.shown().first, "");
-    EXPECT_FALSE(l.scene.texts.toggle());
+    EXPECT_EQ(l.scene.ui.propertyTexts.first, "");
+    EXPECT_FALSE(l.scene.propertyTextToggle());
 }
 
 TEST(LiquidControls, RescaleScalesTheSurfaceButNotTheParticles) {
@@ -59,11 +59,11 @@ TEST(LiquidControls, FreezeRedrawsInPlaceOnly) {
     const auto stacking = l.scene.caja.stacking();
     const kin::Gravetat before = l.g;
     // A dilation while running changes the projection; the circles follow only at the next redraw.
-    l.scene.temperatureChanged(10);
+    l.scene.changeTemperature(10);
     const float drawnLeft = l.scene.caja.circle(100).left;
-    l.scene.freezeToggled();
-    EXPECT_FALSE(l.scene.clockRunning);
-    EXPECT_EQ(l.scene.freezeCaption, "Descongelar Imatge");
+    l.scene.toggleFreeze();
+    EXPECT_FALSE(l.scene.ui.tmrRellotge.enabled);
+    EXPECT_EQ(l.scene.ui.freezeCaption, "Descongelar Imatge");
     EXPECT_NE(l.scene.caja.circle(100).left, drawnLeft);
     for (int k = 0; k < l.g.ParticleCount; ++k) {
         EXPECT_EQ(l.scene.caja.circle(k).left, l.g.ScreenX[k]);
@@ -73,61 +73,61 @@ TEST(LiquidControls, FreezeRedrawsInPlaceOnly) {
     }
     EXPECT_EQ(l.scene.caja.stacking(), stacking);
 
-    l.scene.temperatureChanged(50);
-    EXPECT_FALSE(l.scene.clockRunning) << "the temperature neither starts nor stops the clock";
-    EXPECT_EQ(l.scene.clockInterval, 50);
-    l.scene.freezeToggled();
-    EXPECT_TRUE(l.scene.clockRunning);
-    EXPECT_EQ(l.scene.freezeCaption, "Congelar Imatge");
-    l.scene.temperatureChanged(20);
-    EXPECT_TRUE(l.scene.clockRunning);
+    l.scene.changeTemperature(50);
+    EXPECT_FALSE(l.scene.ui.tmrRellotge.enabled) << "the temperature neither starts nor stops the clock";
+    EXPECT_EQ(l.scene.ui.tmrRellotge.interval, 50);
+    l.scene.toggleFreeze();
+    EXPECT_TRUE(l.scene.ui.tmrRellotge.enabled);
+    EXPECT_EQ(l.scene.ui.freezeCaption, "Congelar Imatge");
+    l.scene.changeTemperature(20);
+    EXPECT_TRUE(l.scene.ui.tmrRellotge.enabled);
 }
 
 TEST(LiquidControls, CountTextWaitsForTheClock) {
     LoadedLiquid l(125);
     l.scene.step();
-    l.scene.freezeToggled();
+    l.scene.toggleFreeze();
     l.scene.increaseParticles();
     EXPECT_EQ(l.g.ParticleCount, 216);
     for (int i = 0; i < 400; ++i) EXPECT_EQ(l.scene.caja.circle(i).visible, i < 216) << i;
-    EXPECT_EQ(l.scene.countText, "Nombre de partícules presents: 125");
-    l.scene.freezeToggled();
+    EXPECT_EQ(l.scene.ui.countText, "Nombre de partícules presents: 125");
+    l.scene.toggleFreeze();
     l.scene.step();
-    EXPECT_EQ(l.scene.countText, "Nombre de partícules presents: 216");
+    EXPECT_EQ(l.scene.ui.countText, "Nombre de partícules presents: 216");
 }
 
 TEST(LiquidControls, ParticleNumberCommandsRunTheSetUpEveryTime) {
     LoadedLiquid l(343);
-    l.scene.markingToggled();
-    l.scene.surfaceClicked(l.g.ScreenX[0] + 10, l.g.ScreenY[0] + l.g.DrawSize[0] / 2);
+    l.scene.toggleMarking();
+    l.scene.clickSurface(l.g.ScreenX[0] + 10, l.g.ScreenY[0] + l.g.DrawSize[0] / 2);
     ASSERT_EQ(l.scene.caja.circle(0).fill, kin::kMarkedColour);
     const float vx = l.g.VelX[0];
     l.scene.increaseParticles();
     EXPECT_EQ(l.g.ParticleCount, 343);
-    EXPECT_FALSE(l.scene.numberMenu.increaseEnabled);
-    EXPECT_TRUE(l.scene.numberMenu.decreaseEnabled);
+    EXPECT_FALSE(l.scene.ui.number.increaseEnabled);
+    EXPECT_TRUE(l.scene.ui.number.decreaseEnabled);
     EXPECT_EQ(l.scene.caja.circle(0).fill, kin::kParticleFill) << "the set-up ran and cleared the mark";
     EXPECT_NE(l.g.VelX[0], vx) << "new speeds";
     l.scene.defaultParticles();
     EXPECT_EQ(l.g.SideCount, 7);
-    EXPECT_TRUE(l.scene.numberMenu.checkedDefault);
+    EXPECT_TRUE(l.scene.ui.number.checkedDefault);
 }
 
 TEST(LiquidControls, DiameterCommandsResizeTheBox) {
     LoadedLiquid l;
-    l.scene.diameterPreset(kin::DiameterPreset::Quadruple);
+    l.scene.chooseDiameter(kin::DiameterPreset::Quadruple);
     EXPECT_EQ(l.g.Diameter, 512);
     EXPECT_EQ(l.g.BoxWidth, 6 * 512);
-    l.scene.diameterFineIncrease();
+    l.scene.increaseDiameter();
     EXPECT_FLOAT_EQ(l.g.Diameter, 517.12f);
-    l.scene.diameterFineIncrease();
+    l.scene.increaseDiameter();
     EXPECT_FLOAT_EQ(l.g.Diameter, 517.12f) << "the limit stops the growth";
     EXPECT_EQ(l.g.DiameterRatio, 4);
     EXPECT_FLOAT_EQ(l.g.BoxWidth, 6 * 517.12f);
-    l.scene.diameterPreset(kin::DiameterPreset::Half);
-    l.scene.diameterFineDecrease();
+    l.scene.chooseDiameter(kin::DiameterPreset::Half);
+    l.scene.decreaseDiameter();
     EXPECT_FLOAT_EQ(l.g.Diameter, 63.36f);
-    EXPECT_EQ(l.scene.diameterMenu.checked, kin::DiameterPreset::Half);
+    EXPECT_EQ(l.scene.ui.diameter.checked, kin::DiameterPreset::Half);
 }
 
 TEST(LiquidControls, ExplanatoryTextsAlternateShapePairFirst) {
@@ -136,9 +136,9 @@ TEST(LiquidControls, ExplanatoryTextsAlternateShapePairFirst) {
     EXPECT_EQ(shape.first.rfind("Els líquids tenen la forma", 0), 0u);
     const kin::TextPair expected[] = {shape, moving, shape};
     for (const kin::TextPair& p : expected) {
-        l.scene.textClockTick();
-        EXPECT_EQ(l.scene.texts.shown().first, p.first);
-        EXPECT_EQ(l.scene.texts.shown().second, p.second);
+        l.scene.nextPropertyText();
+        EXPECT_EQ(l.scene.ui.propertyTexts.first, p.first);
+        EXPECT_EQ(l.scene.ui.propertyTexts.second, p.second);
     }
 }
 

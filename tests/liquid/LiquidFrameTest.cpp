@@ -39,9 +39,9 @@ QImage paintModelCirclesOnly(kin::CajaModel m, double t, QSize size, QPointF ori
 TEST(LiquidFrame, ReadyDrawnCirclesMatchCirclesDrawnOneByOne) {
     for (const auto preset : {kin::DiameterPreset::Default, kin::DiameterPreset::Quadruple}) {
         kin::test::LoadedLiquid l(343);
-        l.scene.diameterPreset(preset);
-        l.scene.markingToggled();
-        l.scene.surfaceClicked(l.g.ScreenX[5] + 3, l.g.ScreenY[5] + l.g.DrawSize[5] / 2);
+        l.scene.chooseDiameter(preset);
+        l.scene.toggleMarking();
+        l.scene.clickSurface(l.g.ScreenX[5] + 3, l.g.ScreenY[5] + l.g.DrawSize[5] / 2);
         for (int i = 0; i < 50; ++i) l.scene.step();
         // Fractional and negative origins: the circles' left edges fall between pixels and off the image.
         for (const QPointF origin : {QPointF(24, 51.2), QPointF(-250.3, -300.7)}) {

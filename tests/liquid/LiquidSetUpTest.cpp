@@ -104,7 +104,7 @@ TEST(LiquidSetUp, SpeedsComeFromTheTableScaledTwiceByTheDiameter) {
 
     LoadedLiquid big;
     big.random = kin::FakeRandom();  // the same stream as the plain scene's
-    big.scene.diameterPreset(kin::DiameterPreset::Quadruple);
+    big.scene.chooseDiameter(kin::DiameterPreset::Quadruple);
     expectTableSpeeds(big);
     EXPECT_EQ(big.g.BoxWidth, 4 * plain.g.BoxWidth);
     for (int k = 0; k < 216; ++k) {
@@ -114,10 +114,10 @@ TEST(LiquidSetUp, SpeedsComeFromTheTableScaledTwiceByTheDiameter) {
     }
 
     LoadedLiquid half;
-    half.scene.diameterPreset(kin::DiameterPreset::Half);
+    half.scene.chooseDiameter(kin::DiameterPreset::Half);
     expectTableSpeeds(half);
     LoadedLiquid warm;
-    warm.scene.temperatureChanged(10);
+    warm.scene.changeTemperature(10);
     warm.scene.newPositions();
     expectTableSpeeds(warm);
 }
@@ -149,7 +149,7 @@ TEST(LiquidSetUp, DirectionCosinesFromAnglesInDouble) {
 
 TEST(LiquidSetUp, JitterWhenTheLatticeIsWider) {
     LoadedLiquid l;
-    l.scene.temperatureChanged(10);
+    l.scene.changeTemperature(10);
     const float f = l.scene.SpacingFactor;
     EXPECT_FLOAT_EQ(f, 1.018f);
     l.scene.newPositions();
@@ -173,8 +173,8 @@ TEST(LiquidSetUp, JitterWhenTheLatticeIsWider) {
 TEST(LiquidSetUp, SetUpClearsMarksAndHidesUnusedCircles) {
     LoadedLiquid l(125);
     EXPECT_EQ(l.g.SideCount, 5);
-    l.scene.markingToggled();
-    l.scene.surfaceClicked(l.g.ScreenX[3] + l.g.DrawSize[3] / 2, l.g.ScreenY[3] + l.g.DrawSize[3] / 2);
+    l.scene.toggleMarking();
+    l.scene.clickSurface(l.g.ScreenX[3] + l.g.DrawSize[3] / 2, l.g.ScreenY[3] + l.g.DrawSize[3] / 2);
     EXPECT_EQ(l.scene.caja.circle(3).fill, kin::kMarkedColour);
     l.scene.decreaseParticles();
     EXPECT_EQ(l.g.ParticleCount, 64);

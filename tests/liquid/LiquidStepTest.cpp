@@ -95,18 +95,18 @@ TEST(LiquidStep, ContactBeforeTheMoveExchangesDisplacements) {
 
 TEST(LiquidStep, WritesTheParticleCount) {
     LoadedLiquid l(64);
-    EXPECT_EQ(l.scene.countText, "");
+    EXPECT_EQ(l.scene.ui.countText, "");
     l.scene.step();
-    EXPECT_EQ(l.scene.countText, "Nombre de partícules presents: 64");
+    EXPECT_EQ(l.scene.ui.countText, "Nombre de partícules presents: 64");
 }
 
 TEST(LiquidStep, DilationMovesTheWallsNotTheParticles) {
     LoadedLiquid l;
     const kin::Gravetat before = l.g;
     const float left0 = l.scene.BoxLeft, top0 = l.scene.liquidTop();
-    l.scene.temperatureChanged(99);
+    l.scene.changeTemperature(99);
     EXPECT_FLOAT_EQ(l.scene.SpacingFactor, 1.0002f);
-    l.scene.temperatureChanged(10);
+    l.scene.changeTemperature(10);
     const double w0 = before.BoxWidth, w1 = l.g.BoxWidth, dw = w1 - w0;
     EXPECT_NEAR(dw, 0.018 * w0, 1e-3);
     EXPECT_NEAR(l.g.BoxHeight, 1.018 * before.BoxHeight, 1e-3);
@@ -166,8 +166,8 @@ void referenceStep(kin::Gravetat& g, const kin::LiquidBounds& b) {
 TEST(LiquidStep, DistancePreTestsChangeNoResult) {
     for (const kin::DiameterPreset preset : {kin::DiameterPreset::Default, kin::DiameterPreset::Quadruple}) {
         LoadedLiquid l(343);
-        l.scene.temperatureChanged(10);
-        l.scene.diameterPreset(preset);
+        l.scene.changeTemperature(10);
+        l.scene.chooseDiameter(preset);
         kin::Gravetat ref = l.g;
         for (int tick = 0; tick < 300; ++tick) {
             referenceStep(ref, l.scene.bounds());
@@ -209,8 +209,8 @@ TEST(LiquidStep, DistancePreTestsChangeNoResult) {
 // position that is not a number.
 TEST(LiquidStep, LongHottestRunKeepsEveryParticleInside) {
     LoadedLiquid l(343);
-    l.scene.temperatureChanged(kin::LiquidScene::kTempScrollMin);
-    l.scene.diameterPreset(kin::DiameterPreset::Quadruple);
+    l.scene.changeTemperature(kin::kCondensedTempMin);
+    l.scene.chooseDiameter(kin::DiameterPreset::Quadruple);
     for (int tick = 0; tick < KIN_LIQUID_LONG_RUN_TICKS; ++tick) {
         l.scene.step();
         ASSERT_TRUE(allInside(l, tick));
@@ -220,9 +220,9 @@ TEST(LiquidStep, LongHottestRunKeepsEveryParticleInside) {
 // The box shrinks and grows under the particles; the tick after each change brings them back.
 TEST(LiquidStep, TemperatureSwingsKeepEveryParticleInside) {
     LoadedLiquid l(343);
-    l.scene.diameterPreset(kin::DiameterPreset::Quadruple);
+    l.scene.chooseDiameter(kin::DiameterPreset::Quadruple);
     for (int tick = 0; tick < 20000; ++tick) {
-        if (tick % 500 == 0) l.scene.temperatureChanged(tick % 1000 == 0 ? 10 : 100);
+        if (tick % 500 == 0) l.scene.changeTemperature(tick % 1000 == 0 ? 10 : 100);
         l.scene.step();
         ASSERT_TRUE(allInside(l, tick));
     }

@@ -24,7 +24,7 @@ protected:
         EXPECT_TRUE(w->load());
         return w;
     }
-    const CajaModel& caja(int scene) const { return scene == 0 ? solid.caja() : scene == 1 ? liquid.caja : gas.caja; }
+    const CajaModel& caja(int scene) const { return scene == 0 ? solid.caja : scene == 1 ? liquid.caja : gas.caja; }
 
     RuntimeFolder runtime;
     Gravetat g;

@@ -55,15 +55,6 @@ TEST(SingleInstanceGuard, StaleLockOfACrashedCopyIsTakenOver) {
     EXPECT_TRUE(guard.check("QMainWindow", "Gas"));
 }
 
-TEST(WorkingFolder, OneTrailingSeparator) {
-    const QString saved = QDir::currentPath();
-    QDir::setCurrent("/");
-    EXPECT_EQ(kin::workingFolder(), "/");
-    QDir::setCurrent("/tmp");
-    EXPECT_EQ(kin::workingFolder(), "/tmp/");
-    QDir::setCurrent(saved);
-}
-
 TEST(WindowClassName, ClassOfTheToolkitCutTo80) {
     QObject o;
     EXPECT_EQ(kin::windowClassName(o), "QObject");

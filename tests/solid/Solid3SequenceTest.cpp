@@ -57,7 +57,7 @@ TEST_P(Solid3Sequence, EveryActionLeavesAStateOfTheRules) {
                                 {"EinesDiam4", DiameterPreset::Quadruple}}};
     diameter.ratioSet = false;
     bool clockRuns = false;             // stopped at load
-    std::string freezeCaption = solid_text::kFreezeDesign;
+    std::string freezeCaption = scene_text::kFreezeDesign;
     bool exteriorFaces = false;         // the option, as its item toggled it
     bool onlyFacesShown = false;        // the last tick applied the option (a set-up shows all)
     auto* bar = window.findChild<QScrollBar*>("VScrollTemp");
@@ -66,7 +66,7 @@ TEST_P(Solid3Sequence, EveryActionLeavesAStateOfTheRules) {
     for (int n = 0; n < kSequenceActions; ++n) {
         const int16_t sideBefore = g.SideCount;
         const float diameterBefore = g.ChosenDiameter;
-        const int markedBefore = markedCircles(g, scene.caja(), "");
+        const int markedBefore = markedCircles(g, scene.caja, "");
         const PupilAction a = actions.next();
         log.add(n, a);
         const std::string where = log.where();
@@ -76,7 +76,7 @@ TEST_P(Solid3Sequence, EveryActionLeavesAStateOfTheRules) {
             diameter.apply(a.name, diameterBefore, g, where);
             if (a.name == "AccionsCongelar") {
                 clockRuns = !clockRuns;
-                freezeCaption = clockRuns ? solid_text::kFreeze : solid_text::kUnfreeze;
+                freezeCaption = clockRuns ? scene_text::kFreeze : scene_text::kUnfreeze;
             }
             if (a.name == "AccionsCaresExt") exteriorFaces = !exteriorFaces;
         } else if (a.kind == ActionKind::Key) {
@@ -87,18 +87,18 @@ TEST_P(Solid3Sequence, EveryActionLeavesAStateOfTheRules) {
         if (a.ticks > 0) onlyFacesShown = exteriorFaces;
         if (runsSetUp(a)) onlyFacesShown = false;
 
-        expectMarks(a, g, markedBefore, markedCircles(g, scene.caja(), where), where);
-        ASSERT_NO_FATAL_FAILURE(expectFinite(g, scene.caja(), where));
+        expectMarks(a, g, markedBefore, markedCircles(g, scene.caja, where), where);
+        ASSERT_NO_FATAL_FAILURE(expectFinite(g, scene.caja, where));
         expectCubeCounts(g, where);
         const int side = g.SideCount;
         ASSERT_NO_FATAL_FAILURE(expectCircles(
-            g, scene.caja(), [&](int i) { return !onlyFacesShown || onShownFace(i, side); }, where));
+            g, scene.caja, [&](int i) { return !onlyFacesShown || onShownFace(i, side); }, where));
         number.expectShown(window, where);
         diameter.expectShown(window, g, where);
         EXPECT_EQ(scene.exteriorFacesOnly(), exteriorFaces) << where;
         EXPECT_EQ(item(window, "AccionsCaresExt")->isChecked(), exteriorFaces) << where;
         EXPECT_EQ(item(window, "AccionsMarcar")->isChecked(), g.MarkingOn) << where;
-        EXPECT_TRUE(scene.caja().visible) << where;
+        EXPECT_TRUE(scene.caja.visible) << where;
 
         // The temperature: the step period, the lattice's spacing, the clock's state.
         const int v = bar->value();
@@ -107,7 +107,7 @@ TEST_P(Solid3Sequence, EveryActionLeavesAStateOfTheRules) {
         EXPECT_EQ(scene.spacingFactor(), float(s)) << where;
         EXPECT_EQ(window.tmrRellotge()->isActive(), clockRuns) << where;
         EXPECT_EQ(item(window, "AccionsCongelar")->text().toStdString(), freezeCaption) << where;
-        EXPECT_EQ(count->text().toStdString(), solid_text::kCountPrefix + numberText(g.ParticleCount)) << where;
+        EXPECT_EQ(count->text().toStdString(), scene_text::kCountPrefix + numberText(g.ParticleCount)) << where;
 
         if (a.kind == ActionKind::Tick && a.ticks > 0) {
             // Each moving particle lies in its vibration range around its lattice site.

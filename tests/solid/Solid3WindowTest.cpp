@@ -277,7 +277,7 @@ TEST_F(Solid3Window, ExteriorFacesSurviveReopeningWithAnUncheckedItem) {
     EXPECT_FALSE(faces->isChecked());
     tick(w->tmrRellotge());
     int visible = 0;
-    for (int i = 0; i < 64; ++i) visible += scene.caja().circle(i).visible ? 1 : 0;
+    for (int i = 0; i < 64; ++i) visible += scene.caja.circle(i).visible ? 1 : 0;
     EXPECT_EQ(visible, 37);
     faces->trigger();
     EXPECT_FALSE(faces->isChecked());
@@ -293,7 +293,7 @@ TEST_F(Solid3Window, ClickOnTheSurfaceMarksWhenMarkingIsOn) {
     EXPECT_FALSE(action(*w, "AccionsMarcar")->isChecked());
     ASSERT_TRUE(w->caja()->onMouseDown);
     w->caja()->onMouseDown(Qt::RightButton, Qt::ShiftModifier, g.ScreenX[0] + 50, g.ScreenY[0] + 50);
-    EXPECT_EQ(scene.caja().circle(0).fill, (kin::Rgb{255, 0, 0}));
+    EXPECT_EQ(scene.caja.circle(0).fill, (kin::Rgb{255, 0, 0}));
 }
 
 }  // namespace

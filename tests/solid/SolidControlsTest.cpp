@@ -23,8 +23,8 @@ struct ClockRow {
 void apply(kin::SolidScene& s, const ClockRow& r) {
     const std::string e = r.event;
     if (e == "load") s.load();
-    if (e == "temp") s.temperatureChanged(r.value);
-    if (e == "freeze") s.freezeCommand();
+    if (e == "temp") s.changeTemperature(r.value);
+    if (e == "freeze") s.toggleFreeze();
 }
 
 void runClockTable(std::initializer_list<ClockRow> rows) {
@@ -32,10 +32,10 @@ void runClockTable(std::initializer_list<ClockRow> rows) {
     int k = 0;
     for (const ClockRow& r : rows) {
         apply(f.scene, r);
-        EXPECT_EQ(f.scene.stepClock().enabled, r.running) << "row " << k << " " << r.event << " " << r.value;
-        EXPECT_EQ(f.scene.stepClock().interval, r.interval) << "row " << k;
+        EXPECT_EQ(f.scene.ui.tmrRellotge.enabled, r.running) << "row " << k << " " << r.event << " " << r.value;
+        EXPECT_EQ(f.scene.ui.tmrRellotge.interval, r.interval) << "row " << k;
         EXPECT_FLOAT_EQ(f.scene.spacingFactor(), r.spacing) << "row " << k;
-        EXPECT_EQ(f.scene.menus().freezeCaption, r.caption) << "row " << k;
+        EXPECT_EQ(f.scene.ui.freezeCaption, r.caption) << "row " << k;
         ++k;
     }
 }
@@ -67,29 +67,29 @@ TEST(SolidClock, FreezeAndTemperatureChangesWhileFrozen) {
 
 TEST(SolidClock, SetUpsNeitherStartNorStopTheClock) {
     SolidFixture f(64);
-    f.scene.temperatureChanged(40);
-    f.scene.newPositionsCommand();
-    f.scene.increaseNumber();
+    f.scene.changeTemperature(40);
+    f.scene.newPositions();
+    f.scene.increaseParticles();
     f.scene.chooseDiameter(kin::DiameterPreset::Double);
-    f.scene.fineDecreaseDiameter();
-    EXPECT_TRUE(f.scene.stepClock().enabled);
-    f.scene.temperatureChanged(100);
-    f.scene.defaultNumber();
-    f.scene.newPositionsCommand();
-    EXPECT_FALSE(f.scene.stepClock().enabled);
+    f.scene.decreaseDiameter();
+    EXPECT_TRUE(f.scene.ui.tmrRellotge.enabled);
+    f.scene.changeTemperature(100);
+    f.scene.defaultParticles();
+    f.scene.newPositions();
+    EXPECT_FALSE(f.scene.ui.tmrRellotge.enabled);
 }
 
 TEST(SolidFreeze, RedrawsEveryParticleInPlaceFromItsPosition) {
     SolidFixture f(64);
-    f.scene.temperatureChanged(10);
-    f.scene.SolidStep();
+    f.scene.changeTemperature(10);
+    f.scene.step();
     // A circle displaced behind the core's back is put back where its position projects.
-    f.scene.caja().circle(5).left = 0;
-    f.scene.caja().circle(40).width = 1;
-    f.scene.freezeCommand();
-    EXPECT_EQ(f.scene.caja().circle(5).left, f.g.ScreenX[5]);
-    EXPECT_EQ(f.scene.caja().circle(40).width, f.g.DrawSize[40]);
-    EXPECT_EQ(f.scene.caja().circle(40).height, f.g.DrawSize[40]);
+    f.scene.caja.circle(5).left = 0;
+    f.scene.caja.circle(40).width = 1;
+    f.scene.toggleFreeze();
+    EXPECT_EQ(f.scene.caja.circle(5).left, f.g.ScreenX[5]);
+    EXPECT_EQ(f.scene.caja.circle(40).width, f.g.DrawSize[40]);
+    EXPECT_EQ(f.scene.caja.circle(40).height, f.g.DrawSize[40]);
 }
 
 TEST(SolidDiameter, FineIncreaseFromFourToOneStopsAtTheLimit) {
@@ -97,12 +97,12 @@ TEST(SolidDiameter, FineIncreaseFromFourToOneStopsAtTheLimit) {
     f.scene.chooseDiameter(kin::DiameterPreset::Quadruple);
     EXPECT_EQ(f.g.Diameter, 512);
     EXPECT_EQ(f.g.DiameterRatio, 4);
-    f.scene.fineIncreaseDiameter();
+    f.scene.increaseDiameter();
     EXPECT_FLOAT_EQ(f.g.Diameter, 517.12f);
-    f.scene.fineIncreaseDiameter();
+    f.scene.increaseDiameter();
     EXPECT_FLOAT_EQ(f.g.ChosenDiameter, 517.12f);
     EXPECT_FLOAT_EQ(f.g.Diameter, 517.12f);
-    EXPECT_EQ(f.scene.menus().diameter.checked, kin::DiameterPreset::Quadruple);
+    EXPECT_EQ(f.scene.ui.diameter.checked, kin::DiameterPreset::Quadruple);
 }
 
 TEST(SolidDiameter, FineDecreaseFromHalfStopsAtTheLimit) {
@@ -110,7 +110,7 @@ TEST(SolidDiameter, FineDecreaseFromHalfStopsAtTheLimit) {
     f.scene.chooseDiameter(kin::DiameterPreset::Half);
     EXPECT_EQ(f.g.Diameter, 64);
     for (float expected : {63.36f, 62.7264f, 62.099136f, 62.099136f, 62.099136f}) {
-        f.scene.fineDecreaseDiameter();
+        f.scene.decreaseDiameter();
         EXPECT_FLOAT_EQ(f.g.Diameter, expected);
     }
 }
@@ -125,45 +125,45 @@ TEST(SolidDiameter, PresetsFromTheDefaultDiameterWithOneCheckMark) {
                  {kin::DiameterPreset::Quadruple, 512},
                  {kin::DiameterPreset::Default, 128}};
     SolidFixture f(64);
-    f.scene.fineIncreaseDiameter();  // presets do not build on the current diameter
+    f.scene.increaseDiameter();  // presets do not build on the current diameter
     for (const auto& c : cases) {
         f.scene.chooseDiameter(c.preset);
         EXPECT_EQ(f.g.Diameter, c.diameter);
-        EXPECT_EQ(f.scene.menus().diameter.checked, c.preset);
+        EXPECT_EQ(f.scene.ui.diameter.checked, c.preset);
         EXPECT_EQ(f.visibleParticles(), 64) << "rebuilt and shown again";
-        EXPECT_EQ(f.scene.caja().circle(0).width, f.g.DrawSize[0]);
+        EXPECT_EQ(f.scene.caja.circle(0).width, f.g.DrawSize[0]);
     }
 }
 
 TEST(SolidMarking, ClickTogglesTheParticleUnderThePointer) {
     SolidFixture f(64);
-    f.scene.markingCommand();
+    f.scene.toggleMarking();
     EXPECT_TRUE(f.g.MarkingOn);
-    EXPECT_TRUE(f.scene.menus().markingChecked);
+    EXPECT_TRUE(f.scene.ui.markingChecked);
     const float x = f.g.ScreenX[0] + f.g.DrawSize[0] / 2, y = f.g.ScreenY[0] + f.g.DrawSize[0] / 2;
-    f.scene.surfaceMouseDown(x, y);
-    EXPECT_EQ(f.scene.caja().circle(0).fill, kin::kMarkedColour);
-    EXPECT_EQ(f.scene.caja().circle(0).outline, kin::kMarkedColour);
-    f.scene.surfaceMouseDown(x, y);
-    EXPECT_EQ(f.scene.caja().circle(0).fill, kin::kParticleFill);
-    EXPECT_EQ(f.scene.caja().circle(0).outline, kin::kParticleOutline);
+    f.scene.clickSurface(x, y);
+    EXPECT_EQ(f.scene.caja.circle(0).fill, kin::kMarkedColour);
+    EXPECT_EQ(f.scene.caja.circle(0).outline, kin::kMarkedColour);
+    f.scene.clickSurface(x, y);
+    EXPECT_EQ(f.scene.caja.circle(0).fill, kin::kParticleFill);
+    EXPECT_EQ(f.scene.caja.circle(0).outline, kin::kParticleOutline);
 
-    f.scene.surfaceMouseDown(1000, 8100);  // on the empty floor plate
-    for (int i = 0; i < 64; ++i) ASSERT_EQ(f.scene.caja().circle(i).fill, kin::kParticleFill) << i;
+    f.scene.clickSurface(1000, 8100);  // on the empty floor plate
+    for (int i = 0; i < 64; ++i) ASSERT_EQ(f.scene.caja.circle(i).fill, kin::kParticleFill) << i;
 
     // The front particle wins where circles overlap: particle 16 lies behind particle 0.
-    f.scene.surfaceMouseDown(f.g.ScreenX[16] + 1, f.g.ScreenY[16] + f.g.DrawSize[16] - 1);
-    EXPECT_EQ(f.scene.caja().circle(0).fill, kin::kMarkedColour);
-    EXPECT_EQ(f.scene.caja().circle(16).fill, kin::kParticleFill);
+    f.scene.clickSurface(f.g.ScreenX[16] + 1, f.g.ScreenY[16] + f.g.DrawSize[16] - 1);
+    EXPECT_EQ(f.scene.caja.circle(0).fill, kin::kMarkedColour);
+    EXPECT_EQ(f.scene.caja.circle(16).fill, kin::kParticleFill);
 
-    f.scene.newPositionsCommand();
-    EXPECT_EQ(f.scene.caja().circle(0).fill, kin::kParticleFill) << "a set-up clears the marks";
+    f.scene.newPositions();
+    EXPECT_EQ(f.scene.caja.circle(0).fill, kin::kParticleFill) << "a set-up clears the marks";
 
-    f.scene.markingCommand();
+    f.scene.toggleMarking();
     EXPECT_FALSE(f.g.MarkingOn);
-    EXPECT_FALSE(f.scene.menus().markingChecked);
-    f.scene.surfaceMouseDown(x, y);
-    EXPECT_EQ(f.scene.caja().circle(0).fill, kin::kParticleFill) << "marking off: clicks change nothing";
+    EXPECT_FALSE(f.scene.ui.markingChecked);
+    f.scene.clickSurface(x, y);
+    EXPECT_EQ(f.scene.caja.circle(0).fill, kin::kParticleFill) << "marking off: clicks change nothing";
 }
 
 TEST(SolidMarking, MarkingOnFromAnotherSceneStillWorksHere) {
@@ -174,65 +174,65 @@ TEST(SolidMarking, MarkingOnFromAnotherSceneStillWorksHere) {
     kin::SolidScene scene(g, random);
     scene.load();
     EXPECT_TRUE(g.MarkingOn) << "the load does not clear it";
-    EXPECT_FALSE(scene.menus().markingChecked);
-    scene.surfaceMouseDown(g.ScreenX[63] + 5, g.ScreenY[63] + 5);
-    EXPECT_EQ(scene.caja().circle(63).fill, kin::kMarkedColour);
-    scene.markingCommand();
+    EXPECT_FALSE(scene.ui.markingChecked);
+    scene.clickSurface(g.ScreenX[63] + 5, g.ScreenY[63] + 5);
+    EXPECT_EQ(scene.caja.circle(63).fill, kin::kMarkedColour);
+    scene.toggleMarking();
     EXPECT_FALSE(g.MarkingOn);
-    EXPECT_FALSE(scene.menus().markingChecked);
+    EXPECT_FALSE(scene.ui.markingChecked);
 }
 
 TEST(SolidNumber, StepsBetweenFourAndSevenWithChecksAndEnabledStates) {
     SolidFixture f(216);
-    const kin::ParticleNumberMenu& m = f.scene.menus().number;
+    const kin::ParticleNumberMenu& m = f.scene.ui.number;
     EXPECT_TRUE(m.increaseEnabled);
     EXPECT_TRUE(m.decreaseEnabled);
     EXPECT_TRUE(m.checkedDefault);
 
-    f.scene.increaseNumber();
+    f.scene.increaseParticles();
     EXPECT_EQ(f.g.ParticleCount, 343);
     EXPECT_EQ(f.visibleParticles(), 343);
     EXPECT_FALSE(m.increaseEnabled);
     EXPECT_TRUE(m.checkedIncrease);
     EXPECT_FALSE(m.checkedDefault);
-    EXPECT_EQ(f.scene.particleCountText(), "Nombre de partícules presents: 343");
+    EXPECT_EQ(f.scene.ui.countText, "Nombre de partícules presents: 343");
 
-    f.scene.markingCommand();
-    f.scene.surfaceMouseDown(f.g.ScreenX[0] + 5, f.g.ScreenY[0] + 5);
-    f.scene.increaseNumber();  // already 7: same count, still rebuilt
+    f.scene.toggleMarking();
+    f.scene.clickSurface(f.g.ScreenX[0] + 5, f.g.ScreenY[0] + 5);
+    f.scene.increaseParticles();  // already 7: same count, still rebuilt
     EXPECT_EQ(f.g.ParticleCount, 343);
     EXPECT_FALSE(m.increaseEnabled);
     EXPECT_TRUE(m.decreaseEnabled);
-    EXPECT_EQ(f.scene.caja().circle(0).fill, kin::kParticleFill) << "rebuilt: marks cleared";
+    EXPECT_EQ(f.scene.caja.circle(0).fill, kin::kParticleFill) << "rebuilt: marks cleared";
 
-    f.scene.defaultNumber();
+    f.scene.defaultParticles();
     EXPECT_EQ(f.g.ParticleCount, 216);
     EXPECT_TRUE(m.checkedDefault);
     EXPECT_FALSE(m.checkedIncrease);
     EXPECT_FALSE(m.increaseEnabled) << "stays disabled until Disminuir";
-    for (int i = 216; i < kin::CajaModel::kCircles; ++i) ASSERT_FALSE(f.scene.caja().circle(i).visible) << i;
+    for (int i = 216; i < kin::CajaModel::kCircles; ++i) ASSERT_FALSE(f.scene.caja.circle(i).visible) << i;
 
-    f.scene.decreaseNumber();
-    f.scene.decreaseNumber();
+    f.scene.decreaseParticles();
+    f.scene.decreaseParticles();
     EXPECT_EQ(f.g.ParticleCount, 64);
     EXPECT_TRUE(m.increaseEnabled);
     EXPECT_FALSE(m.decreaseEnabled);
     EXPECT_TRUE(m.checkedDecrease);
-    f.scene.decreaseNumber();
+    f.scene.decreaseParticles();
     EXPECT_EQ(f.g.ParticleCount, 64);
 
     f.scene.load();
-    EXPECT_TRUE(f.scene.menus().number.increaseEnabled) << "the load starts with both enabled";
-    EXPECT_TRUE(f.scene.menus().number.decreaseEnabled);
-    EXPECT_TRUE(f.scene.menus().number.checkedDefault);
+    EXPECT_TRUE(f.scene.ui.number.increaseEnabled) << "the load starts with both enabled";
+    EXPECT_TRUE(f.scene.ui.number.decreaseEnabled);
+    EXPECT_TRUE(f.scene.ui.number.checkedDefault);
     EXPECT_EQ(f.g.ParticleCount, 216);
 }
 
 TEST(SolidTexts, EmptyAtLoadThenThePairsAlternate) {
     SolidFixture f(64);
     EXPECT_TRUE(f.scene.propertyTextToggle());
-    EXPECT_EQ(f.scene.propertyTexts().first, "");
-    EXPECT_EQ(f.scene.propertyTexts().second, "");
+    EXPECT_EQ(f.scene.ui.propertyTexts.first, "");
+    EXPECT_EQ(f.scene.ui.propertyTexts.second, "");
     const char* const first =
         "Els sòlids tenen forma fixa i mantenen el volum constant, excepte un petit efecte de dilatació amb la "
         "temperatura.";
@@ -245,12 +245,12 @@ TEST(SolidTexts, EmptyAtLoadThenThePairsAlternate) {
     const char* firsts[] = {first, third, first};
     const char* seconds[] = {second, fourth, second};
     for (int k = 0; k < 3; ++k) {
-        f.scene.propertyTick();
-        EXPECT_EQ(f.scene.propertyTexts().first, firsts[k]) << k;
-        EXPECT_EQ(f.scene.propertyTexts().second, seconds[k]) << k;
+        f.scene.nextPropertyText();
+        EXPECT_EQ(f.scene.ui.propertyTexts.first, firsts[k]) << k;
+        EXPECT_EQ(f.scene.ui.propertyTexts.second, seconds[k]) << k;
     }
     f.scene.load();
-    EXPECT_EQ(f.scene.propertyTexts().first, "") << "reopening empties the labels again";
+    EXPECT_EQ(f.scene.ui.propertyTexts.first, "") << "reopening empties the labels again";
     EXPECT_TRUE(f.scene.propertyTextToggle());
 }
 

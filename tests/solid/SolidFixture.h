@@ -22,7 +22,7 @@ struct SolidFixture {
 
     int visibleParticles() const {
         int v = 0;
-        for (int i = 0; i < g.ParticleCount; ++i) v += scene.caja().circle(i).visible ? 1 : 0;
+        for (int i = 0; i < g.ParticleCount; ++i) v += scene.caja.circle(i).visible ? 1 : 0;
         return v;
     }
 

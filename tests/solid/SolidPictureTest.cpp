@@ -26,7 +26,7 @@ QImage paint(const kin::CajaModel& caja) {
 
 TEST(SolidPicture, PlateFilledInsideItsEdgesUnderTheCube) {
     SolidFixture f(64);
-    const QImage img = paint(f.scene.caja());
+    const QImage img = paint(f.scene.caja);
     const auto at = [&](double x, double y) { return img.pixelColor(int(x / kTwipsPerPixel), int(y / kTwipsPerPixel)); };
     EXPECT_EQ(at(3500, 8150), QColor(255, 245, 180)) << "the seed point";
     EXPECT_EQ(at(7800, 6700), QColor(255, 245, 180)) << "near the back right corner";
@@ -38,11 +38,11 @@ TEST(SolidPicture, PlateFilledInsideItsEdgesUnderTheCube) {
 
 TEST(SolidPicture, CopiedCirclesLookAsDrawnOneByOne) {
     SolidFixture f(343);
-    f.scene.temperatureChanged(10);
-    f.scene.markingCommand();
-    f.scene.surfaceMouseDown(f.g.ScreenX[0] + 20, f.g.ScreenY[0] + 20);
-    f.scene.SolidStep();
-    const kin::CajaModel& caja = f.scene.caja();
+    f.scene.changeTemperature(10);
+    f.scene.toggleMarking();
+    f.scene.clickSurface(f.g.ScreenX[0] + 20, f.g.ScreenY[0] + 20);
+    f.scene.step();
+    const kin::CajaModel& caja = f.scene.caja;
     const QImage copied = paint(caja);
 
     // The same circles drawn directly, with the outline inside each shape's box.

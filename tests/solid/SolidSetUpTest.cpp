@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "ParticleCircles.h"
 #include "ParticleColours.h"
+#include "Projection.h"
 #include "SolidFixture.h"
 #include "SolidFloor.h"
 
@@ -55,7 +57,7 @@ TEST(SolidSetUp, CubeOf64WithTheDefaults) {
         EXPECT_NEAR(f.g.DrawSize[d.i], d.size, 0.005) << d.i;
         EXPECT_NEAR(f.g.ScreenX[d.i], d.left, 0.005) << d.i;
         EXPECT_NEAR(f.g.ScreenY[d.i], d.top, 0.005) << d.i;
-        const kin::CircleShape& c = f.scene.caja().circle(d.i);
+        const kin::CircleShape& c = f.scene.caja.circle(d.i);
         EXPECT_EQ(c.width, f.g.DrawSize[d.i]);
         EXPECT_EQ(c.height, f.g.DrawSize[d.i]);
         EXPECT_EQ(c.left, f.g.ScreenX[d.i]);
@@ -63,8 +65,8 @@ TEST(SolidSetUp, CubeOf64WithTheDefaults) {
     }
 
     EXPECT_EQ(f.visibleParticles(), 64);
-    for (int i = 64; i < kin::CajaModel::kCircles; ++i) ASSERT_FALSE(f.scene.caja().circle(i).visible) << i;
-    EXPECT_EQ(f.scene.particleCountText(), "Nombre de partícules presents: 64");
+    for (int i = 64; i < kin::CajaModel::kCircles; ++i) ASSERT_FALSE(f.scene.caja.circle(i).visible) << i;
+    EXPECT_EQ(f.scene.ui.countText, "Nombre de partícules presents: 64");
     EXPECT_EQ(f.random.reseeds, 1) << "the set-up reseeds the generator";
     EXPECT_EQ(f.random.draws, 0) << "the set-up draws nothing";
 }
@@ -74,7 +76,7 @@ TEST(SolidSetUp, BackWallIsDrawnAtFourFifthsShiftedByTheDepthOffsets) {
     f.g.PosX[0] = 0;
     f.g.PosY[0] = 0;
     f.g.PosZ[0] = f.g.BoxDepth - f.g.Diameter;
-    kin::projectSolidParticle(f.g, 0);
+    kin::projectParticle(f.g, 0, kin::kBackShrinkOneLess08);
     EXPECT_FLOAT_EQ(f.g.DrawSize[0], 102.4f);
     EXPECT_NEAR(f.g.ScreenX[0], 1750, 1e-3);
     EXPECT_NEAR(f.g.ScreenY[0], 0, 1e-3);
@@ -82,13 +84,13 @@ TEST(SolidSetUp, BackWallIsDrawnAtFourFifthsShiftedByTheDepthOffsets) {
 
 TEST(SolidSetUp, FrontLayersEndOnTopOfTheStacking) {
     SolidFixture f(125);
-    const auto& order = f.scene.caja().stacking();  // back to front
+    const auto& order = f.scene.caja.stacking();  // back to front
     for (int k = 0; k < 125; ++k) ASSERT_EQ(order[k], 124 - k) << k;
 }
 
 TEST(SolidSetUp, ShownCountTextHasTheBlankOfTheNumberText) {
     SolidFixture f(125);
-    EXPECT_EQ(f.scene.particleCountText(), "Nombre de partícules presents: 125");
+    EXPECT_EQ(f.scene.ui.countText, "Nombre de partícules presents: 125");
 }
 
 TEST(SolidSetUp, CountAbove421StillGivesACubeOfSeven) {
@@ -96,19 +98,19 @@ TEST(SolidSetUp, CountAbove421StillGivesACubeOfSeven) {
         SolidFixture f(count);
         EXPECT_EQ(f.g.SideCount, 7) << count;
         EXPECT_EQ(f.g.ParticleCount, 343) << count;
-        f.scene.defaultNumber();
+        f.scene.defaultParticles();
         EXPECT_EQ(f.g.SideCount, 7) << count;
         EXPECT_EQ(f.g.ParticleCount, 343) << count;
-        f.scene.temperatureChanged(10);
-        f.scene.SolidStep();
+        f.scene.changeTemperature(10);
+        f.scene.step();
         EXPECT_EQ(f.visibleParticles(), 343);
     }
 }
 
 TEST(SolidSetUp, SpacingAboveOneStartsAtTheLowEndOfTheCell) {
     SolidFixture f(64);
-    f.scene.temperatureChanged(10);
-    f.scene.newPositionsCommand();
+    f.scene.changeTemperature(10);
+    f.scene.newPositions();
     const double s = f.scene.spacingFactor(), d = 128;
     EXPECT_EQ(f.scene.spacingFactor(), 1.045f);
     EXPECT_FLOAT_EQ(f.scene.latticeOrigin().x0, static_cast<float>((7000 - d * s * 4) / 2)) << "re-centred with s";
@@ -135,41 +137,41 @@ TEST(SolidLoad, WiderScreenGrowsTheContainerAndControlsButNotTheDiameter) {
     EXPECT_EQ(g.MinSide, 1350);
     EXPECT_EQ(g.Diameter, 128);
     EXPECT_EQ(g.SurfaceWidth, 9843.75);
-    const kin::SolidLayoutTable& t = scene.layout();
-    EXPECT_EQ(t.cajaLeft, 405);
-    EXPECT_EQ(t.cajaTop, 864);
-    EXPECT_EQ(scene.caja().left, 405);
-    EXPECT_EQ(scene.caja().width, 9843.75);
-    EXPECT_EQ(t.lblSolid.left, 2565);
-    EXPECT_EQ(t.lblSolid.fontSize, 36);
-    EXPECT_EQ(t.txtNombreP.width, 4860);
-    EXPECT_EQ(t.VScrollTemp.height, 3650.625);
+    const kin::CondensedLayout& t = scene.ui.layout;
+    EXPECT_EQ(t.caja.place.left, 405);
+    EXPECT_EQ(t.caja.place.top, 864);
+    EXPECT_EQ(scene.caja.left, 405);
+    EXPECT_EQ(scene.caja.width, 9843.75);
+    EXPECT_EQ(t.title.place.left, 2565);
+    EXPECT_EQ(t.title.fontSize, 36);
+    EXPECT_EQ(t.txtNombreP.place.width, 4860);
+    EXPECT_EQ(t.VScrollTemp.place.height, 3650.625);
     EXPECT_EQ(t.VScrollTemp.fontSize, 0);
 
     // A second load starts from the defaults again instead of growing them twice.
     scene.load();
     EXPECT_EQ(g.DefaultSide, 7875);
-    EXPECT_EQ(scene.layout().cajaLeft, 405);
+    EXPECT_EQ(scene.ui.layout.caja.place.left, 405);
 }
 
 TEST(SolidLoad, DesignLayoutAndSurface) {
     SolidFixture f(64);
-    const kin::SolidLayoutTable& t = f.scene.layout();
-    EXPECT_EQ(t.cajaLeft, 360);
-    EXPECT_EQ(t.cajaTop, 768);
-    EXPECT_EQ(t.lblPropietats2.top, 2280);
-    EXPECT_EQ(t.lblTempMin.top, 8448);
-    EXPECT_EQ(t.txtNombreP.left, 10000);
-    EXPECT_EQ(f.scene.caja().width, 8750);
-    EXPECT_EQ(f.scene.caja().height, 8750);
-    EXPECT_EQ(f.scene.caja().background, (kin::Rgb{255, 255, 192}));
+    const kin::CondensedLayout& t = f.scene.ui.layout;
+    EXPECT_EQ(t.caja.place.left, 360);
+    EXPECT_EQ(t.caja.place.top, 768);
+    EXPECT_EQ(t.lblPropietats2.place.top, 2280);
+    EXPECT_EQ(t.lblTempMin.place.top, 8448);
+    EXPECT_EQ(t.txtNombreP.place.left, 10000);
+    EXPECT_EQ(f.scene.caja.width, 8750);
+    EXPECT_EQ(f.scene.caja.height, 8750);
+    EXPECT_EQ(f.scene.caja.background, (kin::Rgb{255, 255, 192}));
     EXPECT_EQ(f.g.DepthOffsetX, 1750);
     EXPECT_EQ(f.g.DepthOffsetY, 1750);
 }
 
 TEST(SolidFloor, FourEdgesAndTheFillBetweenThem) {
     SolidFixture f(64);
-    const auto& lines = f.scene.caja().lines();
+    const auto& lines = f.scene.caja.lines();
     ASSERT_EQ(lines.size(), 4u) << "no container walls, only the plate";
     const struct {
         double x1, y1, x2, y2;
@@ -182,14 +184,14 @@ TEST(SolidFloor, FourEdgesAndTheFillBetweenThem) {
         EXPECT_EQ(lines[k].widthPixels, 2) << k;
         EXPECT_EQ(lines[k].colour, kin::kFloorEdge) << k;
     }
-    ASSERT_EQ(f.scene.caja().regions().size(), 1u);
-    EXPECT_EQ(f.scene.caja().regions()[0].colour, kin::kFloorFill);
-    EXPECT_EQ(f.scene.caja().regions()[0].polygon.size(), 4u);
+    ASSERT_EQ(f.scene.caja.regions().size(), 1u);
+    EXPECT_EQ(f.scene.caja.regions()[0].colour, kin::kFloorFill);
+    EXPECT_EQ(f.scene.caja.regions()[0].polygon.size(), 4u);
 
     // Reopening the window draws the plate on a blank drawing, not over the old one.
     f.scene.load();
-    EXPECT_EQ(f.scene.caja().lines().size(), 4u);
-    EXPECT_EQ(f.scene.caja().regions().size(), 1u);
+    EXPECT_EQ(f.scene.caja.lines().size(), 4u);
+    EXPECT_EQ(f.scene.caja.regions().size(), 1u);
 }
 
 }  // namespace

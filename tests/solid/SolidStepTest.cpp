@@ -21,10 +21,10 @@ class SolidStepMoving : public ::testing::TestWithParam<MovingCase> {};
 TEST_P(SolidStepMoving, OnlyTheParticlesThatCanBeSeenGetNewPositions) {
     const MovingCase& c = GetParam();
     SolidFixture f(c.count);
-    f.scene.temperatureChanged(10);
+    f.scene.changeTemperature(10);
     const kin::Gravetat before = f.g;
     f.random.setSequence({0.75});
-    f.scene.SolidStep();
+    f.scene.step();
     EXPECT_EQ(f.random.draws, 3 * c.moving) << "three draws per moving particle";
 
     const int n = f.g.SideCount;
@@ -41,7 +41,7 @@ TEST_P(SolidStepMoving, OnlyTheParticlesThatCanBeSeenGetNewPositions) {
             EXPECT_FALSE(same) << "particle " << i << " moves";
             ++moved;
         }
-        const kin::CircleShape& circle = f.scene.caja().circle(i);
+        const kin::CircleShape& circle = f.scene.caja.circle(i);
         EXPECT_EQ(circle.left, f.g.ScreenX[i]);
         EXPECT_EQ(circle.top, f.g.ScreenY[i]);
         EXPECT_EQ(circle.width, f.g.DrawSize[i]);
@@ -57,9 +57,9 @@ INSTANTIATE_TEST_SUITE_P(Cubes, SolidStepMoving,
 
 TEST(SolidStep, DrawsXThenYThenZInIndexOrder) {
     SolidFixture f(64);
-    f.scene.temperatureChanged(10);
+    f.scene.changeTemperature(10);
     f.random.setSequence({0.1, 0.5, 0.9, 0.3, 0.6, 0.2});
-    f.scene.SolidStep();
+    f.scene.step();
     const double range = (double(f.scene.spacingFactor()) - 1) * 128;
     const struct {
         int i;
@@ -76,7 +76,7 @@ TEST(SolidStep, AtRestEveryMovingParticleIsPutBackOnItsSite) {
     SolidFixture f(64);
     const kin::Gravetat before = f.g;
     f.random.setSequence({0.3, 0.99});
-    f.scene.SolidStep();
+    f.scene.step();
     for (int i = 0; i < 64; ++i) {
         ASSERT_EQ(f.g.PosX[i], before.PosX[i]) << i;
         ASSERT_EQ(f.g.PosY[i], before.PosY[i]) << i;
@@ -97,14 +97,14 @@ TEST_P(SolidStepRange, HottestSettingStaysWithinHalfTheRangeOfTheSite) {
     const RangeCase& c = GetParam();
     SolidFixture f(343);
     if (c.quadrupleDiameter) f.scene.chooseDiameter(kin::DiameterPreset::Quadruple);
-    f.scene.temperatureChanged(10);
-    if (c.setUpWhenHot) f.scene.newPositionsCommand();
+    f.scene.changeTemperature(10);
+    if (c.setUpWhenHot) f.scene.newPositions();
     // The two ends of the generator's range first, then a pseudo-random stream.
     f.random.setSequence({0.0, 0.0, 0.0, 0.9999999999, 0.9999999999, 0.9999999999});
     double largest = 0;
     for (int tick = 0; tick < 6; ++tick) {
         if (tick == 2) f.random.setSequence({});
-        f.scene.SolidStep();
+        f.scene.step();
         for (int i = 0; i < f.g.ParticleCount; ++i) {
             if (!kin::movesInStep(kin::latticeCell(i, f.g.SideCount), f.g.SideCount)) continue;
             for (double dev : {f.g.PosX[i] - f.siteX(i), f.g.PosY[i] - f.siteY(i), f.g.PosZ[i] - f.siteZ(i)}) {
@@ -124,9 +124,9 @@ INSTANTIATE_TEST_SUITE_P(Diameters, SolidStepRange,
 
 TEST(SolidStep, RestacksInIndexOrder) {
     SolidFixture f(64);
-    f.scene.caja().toFront(63);  // as if something had disturbed the order
-    f.scene.SolidStep();
-    const auto& order = f.scene.caja().stacking();
+    f.scene.caja.toFront(63);  // as if something had disturbed the order
+    f.scene.step();
+    const auto& order = f.scene.caja.stacking();
     for (int k = 0; k < 64; ++k) ASSERT_EQ(order[k], 63 - k) << k;
 }
 
@@ -140,24 +140,24 @@ class SolidExteriorFaces : public ::testing::TestWithParam<FacesCase> {};
 TEST_P(SolidExteriorFaces, OnlyFrontTopAndRightFacesAfterTheNextTick) {
     const FacesCase& c = GetParam();
     SolidFixture f(c.count);
-    f.scene.exteriorFacesCommand();
+    f.scene.toggleExteriorFaces();
     EXPECT_TRUE(f.scene.exteriorFacesOnly());
-    EXPECT_TRUE(f.scene.menus().exteriorFacesChecked);
+    EXPECT_TRUE(f.scene.ui.exteriorFacesChecked);
     EXPECT_EQ(f.visibleParticles(), f.g.ParticleCount) << "the click redraws nothing";
-    f.scene.SolidStep();
+    f.scene.step();
     EXPECT_EQ(f.visibleParticles(), c.shown);
     const int n = f.g.SideCount;
     for (int i = 0; i < f.g.ParticleCount; ++i)
-        ASSERT_EQ(f.scene.caja().circle(i).visible, kin::onShownFace(kin::latticeCell(i, n), n)) << i;
+        ASSERT_EQ(f.scene.caja.circle(i).visible, kin::onShownFace(kin::latticeCell(i, n), n)) << i;
 
-    f.scene.newPositionsCommand();
+    f.scene.newPositions();
     EXPECT_EQ(f.visibleParticles(), f.g.ParticleCount) << "the set-up shows all, whatever the flag";
-    f.scene.SolidStep();
+    f.scene.step();
     EXPECT_EQ(f.visibleParticles(), c.shown) << "the flag survives the set-up";
 
-    f.scene.exteriorFacesCommand();
-    EXPECT_FALSE(f.scene.menus().exteriorFacesChecked);
-    f.scene.SolidStep();
+    f.scene.toggleExteriorFaces();
+    EXPECT_FALSE(f.scene.ui.exteriorFacesChecked);
+    f.scene.step();
     EXPECT_EQ(f.visibleParticles(), f.g.ParticleCount);
 }
 
@@ -167,19 +167,19 @@ INSTANTIATE_TEST_SUITE_P(Cubes, SolidExteriorFaces,
 
 TEST(SolidExteriorFaces, FlagSurvivesReloadWhileTheItemStartsUnchecked) {
     SolidFixture f(64);
-    f.scene.exteriorFacesCommand();
+    f.scene.toggleExteriorFaces();
     f.scene.load();  // leaving the window and coming back
     EXPECT_TRUE(f.scene.exteriorFacesOnly());
-    EXPECT_FALSE(f.scene.menus().exteriorFacesChecked);
+    EXPECT_FALSE(f.scene.ui.exteriorFacesChecked);
     EXPECT_EQ(f.visibleParticles(), 64);
-    f.scene.SolidStep();
+    f.scene.step();
     EXPECT_EQ(f.visibleParticles(), 37) << "the interior disappears as soon as the clock runs";
-    f.scene.exteriorFacesCommand();
+    f.scene.toggleExteriorFaces();
     EXPECT_FALSE(f.scene.exteriorFacesOnly());
-    EXPECT_FALSE(f.scene.menus().exteriorFacesChecked);
-    f.scene.exteriorFacesCommand();
+    EXPECT_FALSE(f.scene.ui.exteriorFacesChecked);
+    f.scene.toggleExteriorFaces();
     EXPECT_TRUE(f.scene.exteriorFacesOnly());
-    EXPECT_TRUE(f.scene.menus().exteriorFacesChecked);
+    EXPECT_TRUE(f.scene.ui.exteriorFacesChecked);
 }
 
 }  // namespace

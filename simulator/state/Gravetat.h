@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 
+#include "ContactRule.h"
+
 namespace kin {
 
 constexpr int kParticleSlots = 401;  // slots 0..400
@@ -48,6 +50,8 @@ struct Gravetat {
     bool MarkingOn = false;
 
     void SetContainerDefaults();
+    // The container defaults grown or shrunk by ScreenScale (the particles' diameter is not).
+    void ScaleContainerDefaults();
     void FillSpeedTable();
     // Contacts of particle k with every particle of higher index (before k moves).
     void PairCollide(int16_t k);
@@ -55,5 +59,8 @@ struct Gravetat {
     void SeparateAndClamp(int16_t k, float extentX, float extentY, float extentZ, float minX, float minY,
                           float minZ);
 };
+
+// The particle arrays as the ball rules of both programs take them.
+BallArrays ballsOf(Gravetat& g);
 
 }  // namespace kin

@@ -17,6 +17,13 @@ struct CircleShape {
     bool visible = false;
 };
 
+// A circle of that drawn size with its bounding square's top-left corner at (left, top).
+inline void placeCircle(CircleShape& c, float size, float left, float top) {
+    c.width = c.height = size;
+    c.left = left;
+    c.top = top;
+}
+
 struct RectShape {
     float left = 0, top = 0, width = 0, height = 0;
     Rgb border{0, 0, 0};

@@ -18,9 +18,7 @@ public:
 
     // Moves and sizes the widget from the model's left, top, width and height; call after a change.
     void syncGeometry();
-    // The window's fit: the factor magnifies the picture, the offset moves the surface with the
-    // rest of the layout. Call syncGeometry afterwards.
-    void setFit(const ViewFit& fit) { fit_ = fit; }
+    // The view of the window the surface lies in: its factor magnifies the picture.
     TwipsView view() const;
     // Twips per pixel of the picture as shown (the view factor included).
     double twipsPerPixel() const;
@@ -37,7 +35,6 @@ protected:
 
 private:
     CajaModel& model_;
-    ViewFit fit_;
 };
 
 }  // namespace kin

@@ -6,6 +6,11 @@
 
 namespace kin {
 
+// How much smaller a circle at the back wall is drawn: 0.2 in the gas and the liquid; in the solid
+// and the launcher's animations the double value of 1 - 0.8 (0.19999999999999996).
+constexpr double kBackShrink = 0.2;
+constexpr double kBackShrinkOneLess08 = 1 - 0.8;
+
 struct Projected {
     float drawSize;
     float screenX;

@@ -5,7 +5,7 @@
 #include <QPolygonF>
 
 #include "CircleSprites.h"
-#include "ScreenScale.h"
+#include "TwipsPlacement.h"
 
 namespace kin {
 
@@ -19,13 +19,12 @@ CajaWidget::CajaWidget(CajaModel& model, QWidget* parent) : QWidget(parent), mod
     syncGeometry();
 }
 
-TwipsView CajaWidget::view() const { return {kin::twipsPerPixel(logicalDpiX()), fit_}; }
+TwipsView CajaWidget::view() const { return viewOf(this); }
 
 double CajaWidget::twipsPerPixel() const { return 1.0 / view().pixelsPerTwip(); }
 
 void CajaWidget::syncGeometry() {
-    const PixelRect r = view().place(model_.left, model_.top, model_.width, model_.height);
-    setGeometry(r.left, r.top, r.width, r.height);
+    placeTwips(this, {model_.left, model_.top, model_.width, model_.height});
     setVisible(model_.visible);
 }
 

@@ -1,14 +1,13 @@
 #include "Gravetat.h"
 
 #include "ContactRule.h"
+#include "Rounding.h"
 
 namespace kin {
 
-namespace {
 BallArrays ballsOf(Gravetat& g) {
     return {g.PosX.data(), g.PosY.data(), g.PosZ.data(), g.VelX.data(), g.VelY.data(), g.VelZ.data()};
 }
-}  // namespace
 
 void Gravetat::SetContainerDefaults() {
     DefaultDiameter = 128;
@@ -17,6 +16,11 @@ void Gravetat::SetContainerDefaults() {
     BoxDepth = 7000;
     Margin = 10;
     MinSide = 1200;
+}
+
+void Gravetat::ScaleContainerDefaults() {
+    const double s = ScreenScale;
+    for (float* v : {&DefaultSide, &BoxHeight, &BoxDepth, &Margin, &MinSide}) *v = single(*v * s);
 }
 
 void Gravetat::FillSpeedTable() {

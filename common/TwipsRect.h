@@ -1,0 +1,9 @@
+#pragma once
+// A control's place and size in twips (1/1440 inch), as the windows' layouts give them.
+namespace kin {
+
+struct TwipsRect {
+    double left = 0, top = 0, width = 0, height = 0;
+};
+
+}  // namespace kin

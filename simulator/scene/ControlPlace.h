@@ -1,0 +1,22 @@
+#pragma once
+// Where a window's control sits, in twips, with its font size in points, as a core lays it out.
+#include "Rounding.h"
+#include "TwipsRect.h"
+
+namespace kin {
+
+struct ControlPlace {
+    TwipsRect place;
+    double fontSize = 0;  // points; 0 for controls without text
+};
+
+// The place grown or shrunk by the screen's layout scale, each value stored as single.
+inline void scaleControl(ControlPlace& c, double s) {
+    c.place.left = single(c.place.left * s);
+    c.place.top = single(c.place.top * s);
+    c.place.width = single(c.place.width * s);
+    c.place.height = single(c.place.height * s);
+    c.fontSize = single(c.fontSize * s);  // 0 stays 0
+}
+
+}  // namespace kin
