@@ -11,6 +11,7 @@
 #include <QTextEdit>
 
 #include "CommonMenus.h"
+#include "TwipsPlacement.h"
 
 namespace kin {
 
@@ -90,14 +91,12 @@ void GasEM3::buildMenus() {
     dadesPT_ = command(dades, "DadesPT", "Taula P,T a V constant", [this] { scene_.startPTTable(); });
     dadesEsborrar_ = command(dades, "DadesEsborrar", "Esborrar taula", [this] { scene_.clearTable(); });
 
-    addWindowMenu(*this, SceneKind::Gas);
+    addWindowMenu();
     addHelpCommand(*this);
 }
 
 void GasEM3::finishLoad() {
-    // The title grows to the right where its font is wider than its designed box.
-    QWidget* title = widgets_[static_cast<int>(GasCtl::Label1)];
-    title->resize(std::max(title->width(), title->sizeHint().width()), title->height());
+    growTitle();  // now that it shows its text
     // Start with the focus on a bar, not with a caret in a text box.
     vScrollTemp_->setFocus();
 }
@@ -121,9 +120,16 @@ bool GasEM3::eventFilter(QObject* watched, QEvent* event) {
 void GasEM3::placeControls() {
     // The window's font is that of its client area; the menus keep the system's font.
     QFont windowFont = surface()->font();
-    windowFont.setPointSizeF(scene_.ui.windowFontSize);
+    windowFont.setPointSizeF(pointsOf(surface(), scene_.ui.windowFontSize));
     surface()->setFont(windowFont);
     for (int i = 0; i < kGasCtlCount; ++i) placeControl(widgets_[i], scene_.ui.controls[i]);
+    growTitle();
+}
+
+void GasEM3::growTitle() {
+    // The title grows to the right where its font is wider than its designed box.
+    QWidget* title = widgets_[static_cast<int>(GasCtl::Label1)];
+    title->resize(std::max(title->width(), title->sizeHint().width()), title->height());
 }
 
 void GasEM3::showScene() {

@@ -24,6 +24,8 @@ protected:
     void placeControls() override;
     void showScene() override;
     void finishLoad() override;
+    LayoutExtent designExtent() const override { return kSceneLayoutExtent; }
+    void growTitle();
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -13,6 +13,7 @@
 #include "Liquid3.h"
 #include "Recording.h"
 #include "RuntimeFolder.h"
+#include "TemporarySettings.h"
 #include "Solid3.h"
 #include "StateDigest.h"
 #include "WindowDump.h"
@@ -200,6 +201,7 @@ protected:
     }
 
     test::RuntimeFolder runtime;
+    test::TemporarySettings settings{false};  // the recordings hold the design's pixels
     Gravetat g;
     FakeClock clock;
     FakeRandom random;
