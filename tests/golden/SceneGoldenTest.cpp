@@ -13,9 +13,10 @@
 #include "Liquid3.h"
 #include "Recording.h"
 #include "RuntimeFolder.h"
-#include "TemporarySettings.h"
+#include "SceneSet.h"
 #include "Solid3.h"
 #include "StateDigest.h"
+#include "TemporarySettings.h"
 #include "WindowDump.h"
 
 namespace kin::golden {
@@ -89,7 +90,7 @@ Script shortScript() {
     return {dump(), ticks(30), menu("EinesDiam2"), ticks(30), menu("EinesNombrePAug"), ticks(30), dump()};
 }
 
-class SceneGolden : public ::testing::Test {
+class SceneGolden : public ::testing::Test, protected test::SceneSet {
 protected:
     static void SetUpTestSuite() {
         static int argc = 1;
@@ -108,15 +109,9 @@ protected:
     }
 
     std::unique_ptr<SceneWindow> open(SceneKind kind) {
-        std::unique_ptr<SceneWindow> w;
-        if (kind == SceneKind::Solid) w = std::make_unique<Solid3>(env, solid);
-        if (kind == SceneKind::Liquid) w = std::make_unique<Liquid3>(env, liquid);
-        if (kind == SceneKind::Gas) w = std::make_unique<GasEM3>(env, gas);
+        std::unique_ptr<SceneWindow> w = window(kind);
         EXPECT_TRUE(w->load());
         return w;
-    }
-    const CajaModel& cajaOf(SceneKind kind) const {
-        return kind == SceneKind::Solid ? solid.caja : kind == SceneKind::Liquid ? liquid.caja : gas.caja;
     }
 
     std::string stateDigest(const SceneWindow& w) const {
@@ -202,13 +197,6 @@ protected:
 
     test::RuntimeFolder runtime;
     test::TemporarySettings settings{false};  // the recordings hold the design's pixels
-    Gravetat g;
-    FakeClock clock;
-    FakeRandom random;
-    SolidScene solid{g, random};
-    LiquidScene liquid{g, random};
-    GasScene gas{g, clock, random};
-    SceneEnvironment env{g, clock, random, [](SceneWindow&) { return true; }, {}, {}};
 
 private:
     static inline QApplication* app_ = nullptr;

@@ -5,35 +5,25 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
-#include "GasEM3.h"
-#include "Liquid3.h"
 #include "RuntimeFolder.h"
 #include "SceneSequence.h"
-#include "Solid3.h"
+#include "SceneSet.h"
 
 namespace kin::test {
 namespace {
 
-class SceneSwitchSequence : public WindowSequenceTest<std::uint32_t> {
+constexpr SceneKind kKinds[] = {SceneKind::Solid, SceneKind::Liquid, SceneKind::Gas};
+
+class SceneSwitchSequence : public WindowSequenceTest<std::uint32_t>, protected SceneSet {
 protected:
     std::unique_ptr<SceneWindow> open(int scene) {
-        std::unique_ptr<SceneWindow> w;
-        if (scene == 0) w = std::make_unique<Solid3>(env, solid);
-        if (scene == 1) w = std::make_unique<Liquid3>(env, liquid);
-        if (scene == 2) w = std::make_unique<GasEM3>(env, gas);
+        std::unique_ptr<SceneWindow> w = window(kKinds[scene]);
         EXPECT_TRUE(w->load());
         return w;
     }
-    const CajaModel& caja(int scene) const { return scene == 0 ? solid.caja : scene == 1 ? liquid.caja : gas.caja; }
+    const CajaModel& caja(int scene) const { return cajaOf(kKinds[scene]); }
 
     RuntimeFolder runtime;
-    Gravetat g;
-    FakeClock clock;
-    FakeRandom random;
-    SolidScene solid{g, random};
-    LiquidScene liquid{g, random};
-    GasScene gas{g, clock, random};
-    SceneEnvironment env{g, clock, random, [](SceneWindow&) { return true; }, {}, {}};
 };
 
 TEST_P(SceneSwitchSequence, EverySceneKeepsItsParticlesWhereverThePupilComesFrom) {
