@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include "CajaWidget.h"
+#include "FitSetting.h"
 #include "LayoutChecks.h"
 #include "Marking.h"
 #include "ParticleColours.h"
@@ -215,6 +216,33 @@ TEST_P(SceneFitActions, TheSurfaceIsPaintedAtTheDevicesResolutionWithTheFactor) 
         CajaWidget::paintModel(p, sim.caja(), v.twipsPerPixel, v.fit.factor);
     }
     EXPECT_EQ(shown, direct);
+}
+
+TEST_P(SceneFitActions, TheSwitchComesAfterTheItemsOfFinestraActsAtOnceAndIsRemembered) {
+    const SceneKind kind = GetParam();
+    Simulator sim(kind, true);
+    SceneWindow& w = sim.open({1920, 1080});
+    QMenu* finestra = nullptr;
+    for (QAction* a : w.menuBar()->actions())
+        if (a->text() == "&Finestra") finestra = a->menu();
+    ASSERT_NE(finestra, nullptr);
+    const QList<QAction*> items = finestra->actions();
+    ASSERT_EQ(items.size(), 6);
+    const char* design[] = {"FinPre", "FinTeo", "FinProp", "FinGuia"};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(items[i]->objectName(), design[i]) << "the design's items keep their places";
+    EXPECT_TRUE(items[4]->isSeparator());
+    EXPECT_EQ(items[5]->text(), "Ajustar a la pantalla");
+    EXPECT_TRUE(items[5]->isCheckable());
+    EXPECT_TRUE(items[5]->isChecked()) << "on by default";
+
+    const int fittedWidth = w.caja()->width();
+    items[5]->trigger();
+    EXPECT_EQ(w.caja()->width(), std::lround(sim.caja().width / w.twipsPerPixel())) << "the design's pixels at once";
+    EXPECT_LT(w.caja()->width(), fittedWidth);
+    EXPECT_FALSE(fitToScreenChosen());
+    // The next window of any scene starts with the choice.
+    auto next = sim.SceneSet::window(kind == SceneKind::Gas ? SceneKind::Solid : SceneKind::Gas);
+    EXPECT_FALSE(next->fit().fitting());
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, SceneFitActions, ::testing::ValuesIn(kScenes));
