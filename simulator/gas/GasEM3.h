@@ -25,10 +25,10 @@ protected:
     void showScene() override;
     void finishLoad() override;
     LayoutExtent designExtent() const override { return kSceneLayoutExtent; }
-    void growTitle();
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void growTitle();
     void buildControls();
     void buildMenus();
 
