@@ -104,13 +104,12 @@ inline void pairContacts(const BallArrays& b, int k, int count, float diameter) 
     forEachNear(b, k, k + 1, count, touchingLimit(diameter), [&](int i) {
         const float r = distanceRatio(b, i, k, diameter);
         if (!(r > 0.0f && r <= 1.0f)) return false;
-        // Axis by axis, each exchange followed by the move along that axis.
+        // The exchanges touch only the displacements, the move only the positions: exchanging
+        // first gives what exchanging and moving axis by axis gives.
         exchangeVelocity(b.velX, i, k);
-        b.posX[k] = single(b.posX[i] - (double(b.posX[i]) - b.posX[k]) / r);
         exchangeVelocity(b.velY, i, k);
-        b.posY[k] = single(b.posY[i] - (double(b.posY[i]) - b.posY[k]) / r);
         exchangeVelocity(b.velZ, i, k);
-        b.posZ[k] = single(b.posZ[i] - (double(b.posZ[i]) - b.posZ[k]) / r);
+        placeOneDiameterAway(b, i, k, r);
         return true;
     });
 }

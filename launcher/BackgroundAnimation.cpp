@@ -47,10 +47,7 @@ void BackgroundAnimation::setUp() {
 
 void BackgroundAnimation::showShape(int i) {
     balls_.project(i);
-    CircleShape& shape = caja_.circle(i);
-    shape.width = shape.height = balls_.drawSize[i];
-    shape.left = balls_.screenX[i];
-    shape.top = balls_.screenY[i];
+    placeCircle(caja_.circle(i), balls_.drawSize[i], balls_.screenX[i], balls_.screenY[i]);
 }
 
 void BackgroundAnimation::step() {

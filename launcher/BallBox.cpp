@@ -2,29 +2,22 @@
 
 #include <cmath>
 
+#include "Direction.h"
+#include "Placement.h"
 #include "Projection.h"
 #include "Rounding.h"
+#include "WallRule.h"
 
 namespace kin::launcher {
 
 namespace {
 
 constexpr double kPi = 3.14159265358979;
-constexpr int kMaxPlacementDraws = 9;
-constexpr double kBackShrink = 1 - 0.8;  // a ball at the back wall is drawn at 0.8 of its size
-
-// A whole number from 0 to span - 1, with span = edge - diameter.
-float drawCoordinate(float edge, float diameter, Random& random) {
-    return single(std::floor((double(edge) - diameter - 1) * random.next()));
-}
 
 // Bounce off the walls of one axis, move, and keep the ball inside [lower, upper].
 void wallAndMove(float& pos, float& vel, float lower, float upper) {
-    if (pos <= lower) vel = -vel;
-    if (pos >= upper) vel = -vel;
-    pos = single(double(pos) + vel);
-    if (pos < lower) pos = lower;
-    if (pos > upper) pos = upper;
+    reflectAndMove(pos, vel, lower, upper);
+    clampInto(pos, lower, upper);
 }
 
 float cosDegrees(float degrees) { return single(std::cos(degrees * kPi / 180)); }
@@ -42,27 +35,7 @@ void BallBox::setDepthOffsets(float horizontal, float vertical) {
     depthAngle = single(std::atan(double(vertical) / horizontal));
 }
 
-void BallBox::place(int i, Random& random) {
-    const float minSquared = single(double(diameter) * diameter);
-    int overlaps = 0;
-    bool overlapped;
-    do {
-        posX[i] = drawCoordinate(edgeX, diameter, random);
-        posY[i] = drawCoordinate(edgeY, diameter, random);
-        posZ[i] = drawCoordinate(edgeZ, diameter, random);
-        overlapped = false;
-        for (int k = 0; k < i; ++k) {
-            const double dx = double(posX[i]) - posX[k];
-            const double dy = double(posY[i]) - posY[k];
-            const double dz = double(posZ[i]) - posZ[k];
-            if (minSquared > single(dx * dx + dy * dy + dz * dz)) {  // touching is not overlapping
-                overlapped = true;
-                ++overlaps;
-                break;
-            }
-        }
-    } while (overlapped && overlaps < kMaxPlacementDraws);
-}
+void BallBox::place(int i, Random& random) { placeApart(arrays(), i, {edgeX, edgeY, edgeZ}, diameter, random); }
 
 void BallBox::drawVelocity(int i, Random& random) {
     const float theta1 = single(180 * random.next());
@@ -79,13 +52,7 @@ void BallBox::drawVelocity(int i, Random& random) {
     const float c2 = cosDegrees(theta2);
     const float rest = single(1 - double(c1) * c1 - double(c2) * c2);
     const float c3 = rest > 0 ? single(std::sqrt(double(rest))) : 1.0f;
-    const int k = static_cast<int>(std::floor(6 * random.next() + 1));
-    // The six orders of the three direction cosines.
-    const float perm[6][3] = {{c1, c2, c3}, {c1, c3, c2}, {c2, c1, c3}, {c2, c3, c1}, {c3, c1, c2}, {c3, c2, c1}};
-    const float* c = perm[k - 1];
-    velX[i] = single(double(speed) * c[0]);
-    velY[i] = single(double(speed) * c[1]);
-    velZ[i] = single(double(speed) * c[2]);
+    assignDisplacement(arrays(), i, speed, {c1, c2, c3}, random);
 }
 
 void BallBox::moveBall(int i, int count) {
@@ -97,7 +64,7 @@ void BallBox::moveBall(int i, int count) {
 
 void BallBox::project(int i) {
     const Projected p = obliqueProject(posX[i], posY[i], posZ[i], double(edgeZ) - diameter, diameter, depthLength,
-                                       depthAngle, 0, depthOffsetY, kBackShrink);
+                                       depthAngle, 0, depthOffsetY, kBackShrinkOneLess08);
     drawSize[i] = p.drawSize;
     screenX[i] = p.screenX;
     screenY[i] = p.screenY;

@@ -27,10 +27,10 @@ public:
     // Sets the depth offsets and the length and angle derived from them.
     void setDepthOffsets(float horizontal, float vertical);
 
-    // Draws ball i's position until it overlaps none of the balls below it, at most 9 draws
-    // (the ninth is kept even if it overlaps).
+    // Draws ball i's position until it overlaps none of the balls below it (Placement.h).
     void place(int i, Random& random);
-    // Draws a random direction and gives ball i a velocity of `speed` along it.
+    // Draws a random direction (its angles and cosines kept as single) and gives ball i a velocity
+    // of `speed` along it.
     void drawVelocity(int i, Random& random);
     // Ball i's share of a motion step: contacts with the later balls, then the walls and the move.
     void moveBall(int i, int count);

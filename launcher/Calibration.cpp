@@ -48,11 +48,9 @@ void Calibration::setUp() {
 }
 
 void Calibration::showShape(int i) {
+    // The unseen balls keep their full size at every depth.
     balls_.project(i);
-    CircleShape& shape = caja_.circle(i);
-    shape.width = shape.height = balls_.diameter;
-    shape.left = balls_.screenX[i];
-    shape.top = balls_.screenY[i];
+    placeCircle(caja_.circle(i), balls_.diameter, balls_.screenX[i], balls_.screenY[i]);
 }
 
 bool Calibration::trialPasses() const {

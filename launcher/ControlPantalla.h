@@ -3,25 +3,21 @@
 // chooses the layout scale from the screen and hands over to the calibration.
 #include <functional>
 
-#include <QTimer>
-#include <QWidget>
-
 #include "ScreenScale.h"
+#include "StartupWindow.h"
 
 namespace kin::launcher {
 
-class ControlPantalla : public QWidget {
+class ControlPantalla : public StartupWindow {
 public:
     explicit ControlPantalla(std::function<void(ScreenScaleChoice)> chosen);
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void tick() override;
 
 private:
-    void tick();
-
     std::function<void(ScreenScaleChoice)> chosen_;
-    QTimer* timer1_;
     bool done_ = false;
 };
 

@@ -10,12 +10,19 @@
 #include <QImage>
 #include <QPainter>
 
-#include "CajaWidget.h"
+#include "CajaPainter.h"
 #include "GasScene.h"
 #include "ScreenScale.h"
 #include "TwipsView.h"
 
 namespace {
+
+// The program's one painter: its circle sprites serve every frame it paints.
+kin::CajaPainter& painter() {
+    static kin::CajaPainter p;
+    return p;
+}
+
 std::atomic<long> allocations{0};
 }  // namespace
 
@@ -63,7 +70,7 @@ void paintFrame(QImage& image, const kin::CajaModel& caja, double factor = 1) {
     const double s = factor / 15;
     p.fillRect(QRectF(caja.left * s, caja.top * s, caja.width * s, caja.height * s), QColor(192, 255, 255));
     p.translate(caja.left * s, caja.top * s);
-    kin::CajaWidget::paintModel(p, caja, 15, factor);
+    painter().paint(p, caja, 15, factor);
 }
 
 // The gas window's view on a 1920 × 1080 screen: below a menu bar of 19 pixels, no title bar.

@@ -9,10 +9,17 @@
 #include <QWindow>
 
 #include "BackgroundAnimation.h"
+#include "CajaPainter.h"
 #include "CajaWidget.h"
 #include "Calibration.h"
 
 namespace {
+
+// The program's one painter: its circle sprites serve every frame it paints.
+kin::CajaPainter& painter() {
+    static kin::CajaPainter p;
+    return p;
+}
 
 // A calibration that has passed every trial up to 400 balls.
 struct FullCalibration {
@@ -43,7 +50,7 @@ void BM_CalibrationFramePaint400(benchmark::State& state) {
     for (auto _ : state) {
         frame.fill(QColor(192, 255, 255));
         QPainter p(&frame);
-        kin::CajaWidget::paintModel(p, c.caja, t);
+        painter().paint(p, c.caja, t);
         p.end();
         benchmark::DoNotOptimize(frame.constBits());
     }

@@ -5,11 +5,17 @@
 #include <QImage>
 #include <QPainter>
 
-#include "CajaWidget.h"
+#include "CajaPainter.h"
 #include "ContactRule.h"
 #include "LiquidScene.h"
 
 namespace {
+
+// The program's one painter: its circle sprites serve every frame it paints.
+kin::CajaPainter& painter() {
+    static kin::CajaPainter p;
+    return p;
+}
 
 struct Liquid343 {
     Liquid343() {
@@ -31,7 +37,7 @@ void paintFrame(QImage& img, const kin::CajaModel& caja) {
     QPainter p(&img);
     p.translate(caja.left / 15.0, caja.top / 15.0);
     p.fillRect(QRectF(0, 0, caja.width / 15.0, caja.height / 15.0), QColor(192, 255, 192));
-    kin::CajaWidget::paintModel(p, caja, 15);
+    painter().paint(p, caja, 15);
 }
 
 void BM_LiquidStep343(benchmark::State& state) {

@@ -6,11 +6,17 @@
 #include <QImage>
 #include <QPainter>
 
-#include "CajaWidget.h"
+#include "CajaPainter.h"
 #include "Random.h"
 #include "SolidScene.h"
 
 namespace {
+
+// The program's one painter: its circle sprites serve every frame it paints.
+kin::CajaPainter& painter() {
+    static kin::CajaPainter p;
+    return p;
+}
 
 constexpr double kTwipsPerPixel = 15;
 
@@ -35,7 +41,7 @@ struct HotSolid {
         const kin::CajaModel& caja = scene.caja;
         QPainter p(&frame);
         p.fillRect(frame.rect(), QColor(caja.background.r, caja.background.g, caja.background.b));
-        kin::CajaWidget::paintModel(p, caja, kTwipsPerPixel);
+        painter().paint(p, caja, kTwipsPerPixel);
     }
 };
 

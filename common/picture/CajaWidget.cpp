@@ -2,16 +2,10 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPolygonF>
 
-#include "CircleSprites.h"
 #include "TwipsPlacement.h"
 
 namespace kin {
-
-namespace {
-QColor qc(Rgb c) { return QColor(c.r, c.g, c.b); }
-}  // namespace
 
 CajaWidget::CajaWidget(CajaModel& model, QWidget* parent) : QWidget(parent), model_(model) {
     setObjectName(QStringLiteral("Caja"));
@@ -28,49 +22,11 @@ void CajaWidget::syncGeometry() {
     setVisible(model_.visible);
 }
 
-void CajaWidget::paintModel(QPainter& p, const CajaModel& m, double t, double factor) {
-    p.setRenderHint(QPainter::Antialiasing, true);
-    const double s = factor / t;
-    p.setPen(Qt::NoPen);
-    for (const auto& region : m.regions()) {
-        QPolygonF poly;
-        poly.reserve(static_cast<int>(region.polygon.size()));
-        for (const auto& pt : region.polygon) poly << QPointF(pt.x * s, pt.y * s);
-        p.setBrush(qc(region.colour));
-        p.drawPolygon(poly);
-    }
-    // Hundreds of small circles per frame: drawn once, then copied (painting runs on one thread).
-    static CircleSprites sprites;
-    p.setBrush(Qt::NoBrush);
-    for (const auto& line : m.lines()) {
-        QPen pen(qc(line.colour), line.widthPixels * factor);
-        pen.setCapStyle(Qt::SquareCap);
-        p.setPen(pen);
-        p.drawLine(QPointF(line.from.x * s, line.from.y * s), QPointF(line.to.x * s, line.to.y * s));
-    }
-    for (int id : m.stacking()) {
-        if (id < CajaModel::kCircles) {
-            const CircleShape& c = m.circle(id);
-            if (!c.visible) continue;
-            sprites.draw(p, c, c.left * s, c.top * s, c.width * s, c.height * s);
-        } else {
-            const int n = id - CajaModel::kCircles;
-            if (n >= m.rectCount()) continue;
-            const RectShape& r = m.rect(n);
-            if (!r.visible) continue;
-            const double bw = r.borderWidth * factor;
-            p.setPen(QPen(qc(r.border), bw));
-            p.setBrush(r.filled ? QBrush(qc(r.fill)) : QBrush(Qt::NoBrush));
-            p.drawRect(QRectF(r.left * s + bw / 2, r.top * s + bw / 2, r.width * s - bw, r.height * s - bw));
-        }
-    }
-}
-
 void CajaWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), qc(model_.background));
+    p.fillRect(rect(), QColor(model_.background.r, model_.background.g, model_.background.b));
     const TwipsView v = view();
-    paintModel(p, model_, v.twipsPerPixel, v.fit.factor);
+    painter_.paint(p, model_, v.twipsPerPixel, v.fit.factor);
 }
 
 void CajaWidget::mousePressEvent(QMouseEvent* e) {

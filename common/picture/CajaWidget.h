@@ -1,13 +1,14 @@
 #pragma once
-// The drawing surface `Caja`: paints a CajaModel (drawing, then rectangles and circles in stacking
-// order, antialiased) and reports mouse-down positions in twips. Twips become pixels through the
-// screen's logical DPI and the window's view factor, so the picture keeps its size on high-DPI
-// screens and is drawn at the device's resolution when magnified.
+// The drawing surface `Caja`: paints a CajaModel with its own CajaPainter and reports mouse-down
+// positions in twips. Twips become pixels through the screen's logical DPI and the view factor of
+// the window, so the picture keeps its size on high-DPI screens and is drawn at the device's
+// resolution when magnified.
 #include <functional>
 
 #include <QWidget>
 
 #include "CajaModel.h"
+#include "CajaPainter.h"
 #include "TwipsView.h"
 
 namespace kin {
@@ -25,16 +26,13 @@ public:
 
     std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, float xTwips, float yTwips)> onMouseDown;
 
-    // Paints the model at the widget's scale into any device (also used by the benchmarks).
-    // Line and border widths, given in pixels, grow with the view factor.
-    static void paintModel(QPainter& p, const CajaModel& model, double twipsPerPixel, double factor = 1);
-
 protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
 
 private:
     CajaModel& model_;
+    CajaPainter painter_;  // with the circle sprites of this surface
 };
 
 }  // namespace kin

@@ -51,7 +51,7 @@ void GasScene::drawDirectionAndSpeed(int k) {
     // Each particle takes another table entry; when 1000 draws all hit used entries it stands still.
     const int16_t s = takeSpeed(g_.SpeedTable, random_, SpeedSlot::Floor);
     const float v = single(s * double(g_.DiameterRatio) / 58 * SpeedFactor);
-    assignDisplacement(g_, k, v, cosines, random_);
+    assignDisplacement(ballsOf(g_), k, v, cosines, random_);
 }
 
 }  // namespace kin

@@ -71,7 +71,7 @@ void LiquidScene::drawDirectionAndSpeed(int k) {
     // Each table entry serves at most one particle per set-up; slot 400 is always empty.
     const int16_t entry = takeSpeed(g_.SpeedTable, random_, SpeedSlot::Nearest);
     const float s = single(entry * double(g_.DiameterRatio) / 58);
-    assignDisplacement(g_, k, double(s) * SpeedScale, cosines, random_);
+    assignDisplacement(ballsOf(g_), k, double(s) * SpeedScale, cosines, random_);
 }
 
 }  // namespace kin

@@ -6,24 +6,9 @@
 #include "ParticleCircles.h"
 #include "Projection.h"
 #include "Rounding.h"
+#include "WallRule.h"
 
 namespace kin {
-
-namespace {
-
-// Reflection decided by the position alone, then the move.
-inline void reflectAndMove(float& pos, float& vel, float lower, float upper) {
-    if (pos <= lower) vel = -vel;
-    if (pos >= upper) vel = -vel;
-    pos = single(double(pos) + vel);
-}
-
-inline void clampInto(float& pos, float lower, float upper) {
-    if (pos < lower) pos = lower;
-    if (pos > upper) pos = upper;
-}
-
-}  // namespace
 
 float LiquidScene::liquidTop() const {
     return single(double(LiquidBottom) - LiquidHeight + double(g_.Diameter) * SpacingFactor);

@@ -33,15 +33,4 @@ int16_t takeSpeed(std::array<int16_t, kParticleSlots>& table, Random& random, Sp
     return s;
 }
 
-void assignDisplacement(Gravetat& g, int k, double speed, const DirectionCosines& c, Random& random) {
-    const int order = static_cast<int>(std::floor(6 * random.next() + 1));
-    // The six orders of (c1, c2, c3) over (x, y, z).
-    const float* const orders[6][3] = {{&c.c1, &c.c2, &c.c3}, {&c.c1, &c.c3, &c.c2}, {&c.c2, &c.c1, &c.c3},
-                                       {&c.c2, &c.c3, &c.c1}, {&c.c3, &c.c1, &c.c2}, {&c.c3, &c.c2, &c.c1}};
-    const auto& o = orders[(order < 1 || order > 6 ? 1 : order) - 1];
-    g.VelX[k] = single(speed * *o[0]);
-    g.VelY[k] = single(speed * *o[1]);
-    g.VelZ[k] = single(speed * *o[2]);
-}
-
 }  // namespace kin

@@ -1,18 +1,16 @@
 #pragma once
 // The random direction and speed of a particle, drawn the same way by the gas and liquid set-ups:
 // two angles give the direction cosines, a speed is taken from the speed table without
-// replacement, and one of the six orders of the cosines goes to the x, y and z displacements.
+// replacement, and one of the six orders of the cosines goes to the x, y and z displacements
+// (assignDisplacement, Direction.h).
 #include <array>
 #include <cstdint>
 
+#include "Direction.h"
 #include "Gravetat.h"
 #include "Random.h"
 
 namespace kin {
-
-struct DirectionCosines {
-    float c1, c2, c3;
-};
 
 // θ := 180·rnd; φ drawn between bounds that keep c1² + c2² <= 1; c3 := √(1 − c1² − c2²) when the
 // rest (in single) is above 0, else 1. Two draws, in this order.
@@ -27,9 +25,5 @@ enum class SpeedSlot {
 // Draws slots until one holds a speed or 1000 draws were made; empties the slot and returns its
 // value (0 when every draw hit an empty slot).
 int16_t takeSpeed(std::array<int16_t, kParticleSlots>& table, Random& random, SpeedSlot rule);
-
-// order := ⌊6·rnd + 1⌋ picks the permutation of (c1, c2, c3) over (x, y, z); each displacement is
-// speed times its cosine, stored as single.
-void assignDisplacement(Gravetat& g, int k, double speed, const DirectionCosines& c, Random& random);
 
 }  // namespace kin

@@ -4,24 +4,23 @@
 #include <functional>
 
 #include <QLabel>
-#include <QTimer>
-#include <QWidget>
 
 #include "Gravetat.h"
 #include "SceneKind.h"
+#include "StartupWindow.h"
 
 namespace kin {
 
-class ControlPantalla : public QWidget {
+class ControlPantalla : public StartupWindow {
 public:
     ControlPantalla(Gravetat& g, std::function<void(SceneKind)> openScene);
 
-private:
-    void tick();
+protected:
+    void tick() override;
 
+private:
     Gravetat& g_;
     std::function<void(SceneKind)> openScene_;
-    QTimer* timer1_;
     QLabel* label1_;
     QLabel* label2_;
 };

@@ -35,7 +35,7 @@ TEST_P(GasLoadScale, GeometryBarAndSurface) {
     EXPECT_EQ(scene.ui.HScrollVolum.min, c.barMin);
     EXPECT_EQ(scene.ui.HScrollVolum.max, c.barMax);
     EXPECT_EQ(scene.ui.HScrollVolum.value, c.barMax);
-    // The volume handler of step 8 made the cube's sides the bar's whole-number value.
+    // The volume handler, run when the load sets the bar, made the cube's sides the bar's whole-number value.
     EXPECT_FLOAT_EQ(g.BoxWidth, c.barMax);
     EXPECT_FLOAT_EQ(g.BoxHeight, c.barMax);
     EXPECT_FLOAT_EQ(g.BoxDepth, c.barMax);
@@ -69,7 +69,7 @@ TEST_F(GasLoadTest, VolumeBarHandlerRunsFromTheDesignedValue) {
     load();
     EXPECT_FLOAT_EQ(g.BoxWidth, 7000);
     EXPECT_EQ(text(GasCtl::txtVolum), " 3243");
-    EXPECT_EQ(text(GasCtl::txtTemp), "") << "step 7 assigns the designed value 100: no handler";
+    EXPECT_EQ(text(GasCtl::txtTemp), "") << "the load assigns the temperature bar its designed value 100: no handler";
     EXPECT_EQ(scene.ui.tmrRellotge.interval, 100);
     EXPECT_EQ(scene.ui.VScrollTemp.min, 10);
     EXPECT_EQ(scene.ui.VScrollTemp.max, 100);

@@ -9,12 +9,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "GasEM3.h"
-#include "Liquid3.h"
+#include "ApplicationSuite.h"
 #include "Recording.h"
-#include "RuntimeFolder.h"
-#include "SceneSet.h"
-#include "Solid3.h"
+#include "SceneBench.h"
 #include "StateDigest.h"
 #include "TemporarySettings.h"
 #include "WindowDump.h"
@@ -90,34 +87,17 @@ Script shortScript() {
     return {dump(), ticks(30), menu("EinesDiam2"), ticks(30), menu("EinesNombrePAug"), ticks(30), dump()};
 }
 
-class SceneGolden : public ::testing::Test, protected test::SceneSet {
+class SceneGolden : public test::ApplicationSuite<::testing::Test>, protected test::SceneBench {
 protected:
-    static void SetUpTestSuite() {
-        static int argc = 1;
-        static char arg0[] = "test";
-        static char* argv[] = {arg0, nullptr};
-        app_ = new QApplication(argc, argv);
-    }
-    static void TearDownTestSuite() {
-        delete app_;
-        app_ = nullptr;
-    }
-
     void atScale(float scale) {
         g.ScreenScale = scale;
         g.ScreenRescaled = scale != 1;
     }
 
-    std::unique_ptr<SceneWindow> open(SceneKind kind) {
-        std::unique_ptr<SceneWindow> w = window(kind);
-        EXPECT_TRUE(w->load());
-        return w;
-    }
-
-    std::string stateDigest(const SceneWindow& w) const {
+    std::string stateDigest(const SceneWindow& w) {
         Digest d;
         add(d, g);
-        add(d, cajaOf(w.kind()));
+        add(d, core(w.kind()).caja);
         d << w.tableText();
         return d.hex();
     }
@@ -195,11 +175,7 @@ protected:
         rec.check();
     }
 
-    test::RuntimeFolder runtime;
     test::TemporarySettings settings{false};  // the recordings hold the design's pixels
-
-private:
-    static inline QApplication* app_ = nullptr;
 };
 
 TEST_F(SceneGolden, Gas) { runScene(SceneKind::Gas, 216, 1, gasScript(), "gas"); }

@@ -5,11 +5,17 @@
 
 #include <cstdlib>
 
-#include "CajaWidget.h"
+#include "CajaPainter.h"
 #include "CircleSprites.h"
 #include "LiquidFixture.h"
 
 namespace {
+
+// The program's one painter: its circle sprites serve every frame it paints.
+kin::CajaPainter& painter() {
+    static kin::CajaPainter p;
+    return p;
+}
 
 QImage paintDirect(const kin::CajaModel& m, double t, QSize size, QPointF origin) {
     QImage img(size, QImage::Format_ARGB32_Premultiplied);
@@ -32,7 +38,7 @@ QImage paintModelCirclesOnly(kin::CajaModel m, double t, QSize size, QPointF ori
     img.fill(QColor(192, 255, 192));
     QPainter p(&img);
     p.translate(origin);
-    kin::CajaWidget::paintModel(p, m, t);
+    painter().paint(p, m, t);
     return img;
 }
 

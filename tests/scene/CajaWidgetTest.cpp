@@ -1,3 +1,4 @@
+#include "CajaPainter.h"
 #include "CajaWidget.h"
 
 #include <QApplication>
@@ -9,6 +10,12 @@
 #include "ContainerDrawing.h"
 
 namespace {
+
+// The program's one painter: its circle sprites serve every frame it paints.
+kin::CajaPainter& painter() {
+    static kin::CajaPainter p;
+    return p;
+}
 
 int argc = 1;
 char arg0[] = "test";
@@ -33,7 +40,7 @@ TEST(CajaWidget, PaintsRegionsThenCirclesInStackingOrder) {
     img.fill(QColor(192, 255, 255));
     {
         QPainter p(&img);
-        kin::CajaWidget::paintModel(p, m, 15);
+        painter().paint(p, m, 15);
     }
     const QPoint centre(3750 / 15, 3750 / 15);
     EXPECT_EQ(img.pixelColor(centre), QColor(255, 0, 0)) << "circle 1 lies above circle 0";
@@ -44,7 +51,7 @@ TEST(CajaWidget, PaintsRegionsThenCirclesInStackingOrder) {
     m.toFront(0);
     {
         QPainter p(&img);
-        kin::CajaWidget::paintModel(p, m, 15);
+        painter().paint(p, m, 15);
     }
     EXPECT_EQ(img.pixelColor(centre), QColor(0, 160, 255));
 

@@ -141,7 +141,7 @@ TEST(DirectionDraw, CosinesAreADirectionAndTheOrderPicksTheAxes) {
         {0.0, {1, 2, 3}}, {0.2, {1, 3, 2}}, {0.34, {2, 1, 3}}, {0.5, {2, 3, 1}}, {0.67, {3, 1, 2}}, {0.99, {3, 2, 1}}};
     for (const auto& [draw, xyz] : orders) {
         kin::FakeRandom o({draw});
-        kin::assignDisplacement(g, 0, 10, unit, o);
+        kin::assignDisplacement(kin::ballsOf(g), 0, 10, unit, o);
         EXPECT_EQ(g.VelX[0], 10 * xyz[0]) << draw;
         EXPECT_EQ(g.VelY[0], 10 * xyz[1]) << draw;
         EXPECT_EQ(g.VelZ[0], 10 * xyz[2]) << draw;

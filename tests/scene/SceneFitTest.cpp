@@ -7,6 +7,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -17,14 +19,14 @@
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
+#include "CajaPainter.h"
 #include "CajaWidget.h"
 #include "FitSetting.h"
 #include "LayoutChecks.h"
 #include "Marking.h"
 #include "ParticleColours.h"
-#include "RuntimeFolder.h"
-#include "SceneSequence.h"
-#include "SceneSet.h"
+#include "ApplicationSuite.h"
+#include "SceneBench.h"
 #include "TemporarySettings.h"
 
 namespace kin::test {
@@ -43,7 +45,7 @@ constexpr SceneKind kScenes[] = {SceneKind::Gas, SceneKind::Liquid, SceneKind::S
 std::string sceneName(SceneKind k) { return k == SceneKind::Gas ? "Gas" : k == SceneKind::Liquid ? "Liquid" : "Solid"; }
 
 // One simulator with the pupil's choice of the fit: the three cores and the window of one scene.
-struct Simulator : SceneSet {
+struct Simulator : SceneBench {
     Simulator(SceneKind kind, bool fit) : settings(fit), kind(kind) {
         g.CalibratedCount = 216;
         g.SideCount = 6;
@@ -51,9 +53,10 @@ struct Simulator : SceneSet {
     // The scene's window as the start-up opens it on the screen (no window manager: the inside is
     // the screen less the menu bar).
     SceneWindow& open(Screen s) {
-        window = SceneSet::window(kind);
-        const double t = window->twipsPerPixel();
-        const double menu = window->menuBar()->sizeHint().height();
+        const double t = twipsPerPixel(QGuiApplication::primaryScreen()->logicalDotsPerInchX());
+        QMenuBar bar;
+        bar.addMenu(QStringLiteral("&Arxiu"));
+        const double menu = bar.sizeHint().height();
         const ScreenScaleChoice c = chooseScreenScale(s.width * t, (s.height - menu) * t, kSceneLayoutExtent);
         g.ScreenScale = c.scale;
         g.ScreenRescaled = c.rescaled;
@@ -61,23 +64,21 @@ struct Simulator : SceneSet {
     }
     // At the layout scale 1 in a window of that size.
     SceneWindow& openAtScaleOne(Screen s) {
-        window = SceneSet::window(kind);
         g.ScreenScale = 1;
         g.ScreenRescaled = false;
         return show(s);
     }
-    const CajaModel& caja() const { return cajaOf(kind); }
+    const CajaModel& caja() { return core(kind).caja; }
     QAction* item(const char* name) const { return window->findChild<QAction*>(QString::fromLatin1(name)); }
 
     TemporarySettings settings;
-    RuntimeFolder runtime;
     SceneKind kind;
     std::unique_ptr<SceneWindow> window;
 
 private:
     // Loaded and shown at the screen's size, its clocks stopped so that only the test moves the scene.
     SceneWindow& show(Screen s) {
-        EXPECT_TRUE(window->load());
+        window = SceneBench::open(kind);
         window->showNormal();
         window->setGeometry(0, 0, s.width, s.height);
         QApplication::processEvents();
@@ -98,7 +99,7 @@ std::map<QString, double> fontSizes(const QWidget& area) {
 }
 
 // What the pupil reads in twips and numbers: the box, the shown volume and count, every particle.
-std::vector<std::string> figures(const Simulator& sim) {
+std::vector<std::string> figures(Simulator& sim) {
     const Gravetat& g = sim.g;
     std::vector<std::string> f;
     for (double v : {double(g.BoxWidth), double(g.BoxHeight), double(g.BoxDepth), double(g.Diameter),
@@ -110,7 +111,7 @@ std::vector<std::string> figures(const Simulator& sim) {
     return f;
 }
 
-class SceneFit : public WindowSequenceTest<std::tuple<Screen, SceneKind>> {};
+class SceneFit : public ApplicationSuite<::testing::TestWithParam<std::tuple<Screen, SceneKind>>> {};
 
 TEST_P(SceneFit, EveryControlInsideNoNewOverlapsAndTheSameTwips) {
     const auto [screen, kind] = GetParam();
@@ -148,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, SceneFit, ::testing::Combine(::testing::Values
                                     std::to_string(s.height);
                          });
 
-class SceneFitActions : public WindowSequenceTest<SceneKind> {};
+class SceneFitActions : public ApplicationSuite<::testing::TestWithParam<SceneKind>> {};
 
 // The mouse press at a point in twips of the surface, as the pupil's pointer gives it in pixels.
 void pressAt(CajaWidget& caja, double xTwips, double yTwips) {
@@ -161,7 +162,7 @@ void pressAt(CajaWidget& caja, double xTwips, double yTwips) {
 }
 
 // The particles whose circles are marked.
-std::vector<int> marked(const Simulator& sim) {
+std::vector<int> marked(Simulator& sim) {
     std::vector<int> m;
     for (int i = 0; i < sim.g.ParticleCount; ++i)
         if (sim.caja().circle(i).fill == kMarkedColour) m.push_back(i);
@@ -213,7 +214,7 @@ TEST_P(SceneFitActions, TheSurfaceIsPaintedAtTheDevicesResolutionWithTheFactor) 
         QPainter p(&direct);
         p.fillRect(QRectF(0, 0, caja.width(), caja.height()), QColor(sim.caja().background.r, sim.caja().background.g,
                                                                         sim.caja().background.b));
-        CajaWidget::paintModel(p, sim.caja(), v.twipsPerPixel, v.fit.factor);
+        CajaPainter().paint(p, sim.caja(), v.twipsPerPixel, v.fit.factor);
     }
     EXPECT_EQ(shown, direct);
 }
@@ -241,13 +242,13 @@ TEST_P(SceneFitActions, TheSwitchComesAfterTheItemsOfFinestraActsAtOnceAndIsReme
     EXPECT_LT(w.caja()->width(), fittedWidth);
     EXPECT_FALSE(fitToScreenChosen());
     // The next window of any scene starts with the choice.
-    auto next = sim.SceneSet::window(kind == SceneKind::Gas ? SceneKind::Solid : SceneKind::Gas);
+    auto next = sim.SceneBench::open(kind == SceneKind::Gas ? SceneKind::Solid : SceneKind::Gas);
     EXPECT_FALSE(next->fit().fitting());
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, SceneFitActions, ::testing::ValuesIn(kScenes));
 
-class SceneFitTables : public WindowSequenceTest<int> {};
+class SceneFitTables : public ApplicationSuite<::testing::TestWithParam<int>> {};
 
 // A P-V table as the pupil makes it: the first pressure period, the table started, the volume bar
 // moved three times with a period after each move; what the table box shows then.

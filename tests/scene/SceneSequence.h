@@ -18,6 +18,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "ApplicationSuite.h"
 #include "CajaModel.h"
 #include "Clock.h"
 #include "DiameterMenu.h"
@@ -37,22 +38,7 @@ constexpr int kSequenceActions = KIN_SEQUENCE_ACTIONS;
 
 // A parameterised test of real windows: one application for the whole suite.
 template <class Param>
-class WindowSequenceTest : public ::testing::TestWithParam<Param> {
-protected:
-    static void SetUpTestSuite() {
-        static int argc = 1;
-        static char arg0[] = "test";
-        static char* argv[] = {arg0, nullptr};
-        app_ = new QApplication(argc, argv);
-    }
-    static void TearDownTestSuite() {
-        delete app_;
-        app_ = nullptr;
-    }
-
-private:
-    static inline QApplication* app_ = nullptr;
-};
+using WindowSequenceTest = ApplicationSuite<::testing::TestWithParam<Param>>;
 
 enum class ActionKind { Menu, Bar, Click, Key, Tick, TextTick, Paint };
 

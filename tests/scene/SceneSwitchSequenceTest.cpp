@@ -5,25 +5,25 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
-#include "RuntimeFolder.h"
+#include "SceneBench.h"
 #include "SceneSequence.h"
-#include "SceneSet.h"
 
 namespace kin::test {
 namespace {
 
-constexpr SceneKind kKinds[] = {SceneKind::Solid, SceneKind::Liquid, SceneKind::Gas};
-
-class SceneSwitchSequence : public WindowSequenceTest<std::uint32_t>, protected SceneSet {
+class SceneSwitchSequence : public WindowSequenceTest<std::uint32_t> {
 protected:
-    std::unique_ptr<SceneWindow> open(int scene) {
-        std::unique_ptr<SceneWindow> w = window(kKinds[scene]);
-        EXPECT_TRUE(w->load());
-        return w;
+    // Scenes 0, 1 and 2.
+    static SceneKind kind(int scene) {
+        constexpr SceneKind kinds[] = {SceneKind::Solid, SceneKind::Liquid, SceneKind::Gas};
+        return kinds[scene];
     }
-    const CajaModel& caja(int scene) const { return cajaOf(kKinds[scene]); }
+    std::unique_ptr<SceneWindow> open(int scene) { return bench.open(kind(scene)); }
+    const CajaModel& caja(int scene) { return bench.core(kind(scene)).caja; }
 
-    RuntimeFolder runtime;
+    SceneBench bench;
+    Gravetat& g = bench.g;
+    FakeClock& clock = bench.clock;
 };
 
 TEST_P(SceneSwitchSequence, EverySceneKeepsItsParticlesWhereverThePupilComesFrom) {

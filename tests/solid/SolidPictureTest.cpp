@@ -7,10 +7,16 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
-#include "CajaWidget.h"
+#include "CajaPainter.h"
 #include "SolidFixture.h"
 
 namespace {
+
+// The program's one painter: its circle sprites serve every frame it paints.
+kin::CajaPainter& painter() {
+    static kin::CajaPainter p;
+    return p;
+}
 
 using kin::test::SolidFixture;
 
@@ -20,7 +26,7 @@ QImage paint(const kin::CajaModel& caja) {
     QImage img(int(caja.width / kTwipsPerPixel), int(caja.height / kTwipsPerPixel), QImage::Format_RGB32);
     img.fill(QColor(caja.background.r, caja.background.g, caja.background.b));
     QPainter p(&img);
-    kin::CajaWidget::paintModel(p, caja, kTwipsPerPixel);
+    painter().paint(p, caja, kTwipsPerPixel);
     return img;
 }
 

@@ -1,0 +1,26 @@
+#include "StartupWindow.h"
+
+#include "TwipsPlacement.h"
+#include "WindowPlacement.h"
+
+namespace kin {
+
+StartupWindow::StartupWindow() {
+    setObjectName(QStringLiteral("ControlPantalla"));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(192, 192, 255));
+    setPalette(pal);
+    setAutoFillBackground(true);
+    timer1_ = new QTimer(this);
+    timer1_->setObjectName(QStringLiteral("Timer1"));
+    timer1_->setInterval(1);
+    connect(timer1_, &QTimer::timeout, this, [this] {
+        timer1_->stop();
+        tick();
+    });
+    timer1_->start();
+}
+
+QSizeF StartupWindow::insideTwips() const { return maximisedInside(*this, true) * twipsPerPixelOf(this); }
+
+}  // namespace kin
