@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <cmath>
 #include <cstdlib>
 #include <new>
 
@@ -64,13 +65,12 @@ void BM_GasStep343(benchmark::State& state) {
 }
 BENCHMARK(BM_GasStep343)->Unit(benchmark::kMicrosecond);
 
-// The widget fills its own rectangle with the background, then paints the model.
+// The widget's frame: the background and the drawing from the painter's copy, then the shapes.
 void paintFrame(QImage& image, const kin::CajaModel& caja, double factor = 1) {
     QPainter p(&image);
     const double s = factor / 15;
-    p.fillRect(QRectF(caja.left * s, caja.top * s, caja.width * s, caja.height * s), QColor(192, 255, 255));
-    p.translate(caja.left * s, caja.top * s);
-    painter().paint(p, caja, 15, factor);
+    p.translate(std::round(caja.left * s), std::round(caja.top * s));
+    painter().paintFrame(p, caja, 15, factor, QSize(int(std::lround(caja.width * s)), int(std::lround(caja.height * s))));
 }
 
 // The gas window's view on a 1920 × 1080 screen: below a menu bar of 19 pixels, no title bar.

@@ -1,5 +1,7 @@
 #include "CajaPainter.h"
 
+#include <cmath>
+
 #include <QPainter>
 #include <QPolygonF>
 
@@ -11,7 +13,29 @@ QColor qc(Rgb c) { return QColor(c.r, c.g, c.b); }
 
 void CajaPainter::paint(QPainter& p, const CajaModel& m, double t, double factor) {
     p.setRenderHint(QPainter::Antialiasing, true);
-    const double s = factor / t;
+    paintDrawing(p, m, factor / t, factor);
+    paintShapes(p, m, factor / t, factor);
+}
+
+void CajaPainter::paintFrame(QPainter& p, const CajaModel& m, double t, double factor, QSize size) {
+    const double dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+    const DrawingKey key{&m, m.drawingRevision(), m.background, size, factor / t, factor, dpr};
+    if (!(key == drawingKey_) || drawing_.isNull()) {
+        drawing_ = QImage(std::lround(size.width() * dpr), std::lround(size.height() * dpr),
+                          QImage::Format_ARGB32_Premultiplied);
+        drawing_.setDevicePixelRatio(dpr);
+        drawing_.fill(qc(m.background));
+        QPainter dp(&drawing_);
+        dp.setRenderHint(QPainter::Antialiasing, true);
+        paintDrawing(dp, m, factor / t, factor);
+        drawingKey_ = key;
+    }
+    p.drawImage(QPointF(0, 0), drawing_);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    paintShapes(p, m, factor / t, factor);
+}
+
+void CajaPainter::paintDrawing(QPainter& p, const CajaModel& m, double s, double factor) {
     p.setPen(Qt::NoPen);
     for (const auto& region : m.regions()) {
         QPolygonF poly;
@@ -27,6 +51,9 @@ void CajaPainter::paint(QPainter& p, const CajaModel& m, double t, double factor
         p.setPen(pen);
         p.drawLine(QPointF(line.from.x * s, line.from.y * s), QPointF(line.to.x * s, line.to.y * s));
     }
+}
+
+void CajaPainter::paintShapes(QPainter& p, const CajaModel& m, double s, double factor) {
     for (int id : m.stacking()) {
         if (id < CajaModel::kCircles) {
             const CircleShape& c = m.circle(id);

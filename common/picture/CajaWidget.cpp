@@ -24,9 +24,8 @@ void CajaWidget::syncGeometry() {
 
 void CajaWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), QColor(model_.background.r, model_.background.g, model_.background.b));
     const TwipsView v = view();
-    painter_.paint(p, model_, v.twipsPerPixel, v.fit.factor);
+    painter_.paintFrame(p, model_, v.twipsPerPixel, v.fit.factor, size());
 }
 
 void CajaWidget::mousePressEvent(QMouseEvent* e) {
