@@ -22,7 +22,7 @@ void CajaPainter::paintFrame(QPainter& p, const CajaModel& m, double t, double f
     const DrawingKey key{&m, m.drawingRevision(), m.background, size, factor / t, factor, dpr};
     if (!(key == drawingKey_) || drawing_.isNull()) {
         drawing_ = QImage(std::lround(size.width() * dpr), std::lround(size.height() * dpr),
-                          QImage::Format_ARGB32_Premultiplied);
+                          QImage::Format_RGB32);  // opaque: copied, not blended
         drawing_.setDevicePixelRatio(dpr);
         drawing_.fill(qc(m.background));
         QPainter dp(&drawing_);
