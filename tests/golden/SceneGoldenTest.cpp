@@ -154,7 +154,8 @@ protected:
                     record(w, rec, at + "text clock");
                     break;
                 case Do::Dump:
-                    rec.dump(at + "window, picture " + pixelDigest(*w.caja()) + ", state " + stateDigest(w),
+                    rec.dump(at + "window pixels " + pixelDigest(w) + ", picture " + pixelDigest(*w.caja()) +
+                                 ", state " + stateDigest(w),
                              windowDump(w));
                     break;
             }

@@ -97,7 +97,10 @@ INSTANTIATE_TEST_SUITE_P(
                       DirectionCase{0.5, 0.5, 0.99, 256, 0, 0},    // order 6 (c3, c2, c1)
                       DirectionCase{0.0, 0.5, 0.0, 256, 0, 256},   // 0, 90: nothing left for c3, which is then 1
                       DirectionCase{0.75, 0.5, 0.2, -181.01934f, 181.01934f, 0},  // 135, 90: order 2 (c1, c3, c2)
-                      DirectionCase{1.0 / 3, 0.5, 0.5, 0, 221.70250f, 128}));     // 60, 90: order 4 (c2, c3, c1)
+                      DirectionCase{1.0 / 3, 0.5, 0.5, 0, 221.70250f, 128},       // 60, 90: order 4 (c2, c3, c1)
+                      // A scripted draw of exactly 1 would be order 7: it takes the first order
+                      // instead of reading past the six.
+                      DirectionCase{0.5, 0.5, 1.0, 0, 0, 256}));
 
 struct ProjectionCase {
     float z;
