@@ -1,5 +1,7 @@
 #include "CajaPainter.h"
 
+#include <cmath>
+
 #include <QPainter>
 #include <QPolygonF>
 
@@ -9,9 +11,31 @@ namespace {
 QColor qc(Rgb c) { return QColor(c.r, c.g, c.b); }
 }  // namespace
 
-void CajaPainter::paint(QPainter& p, const CajaModel& m, double t) {
+void CajaPainter::paint(QPainter& p, const CajaModel& m, double t, double factor) {
     p.setRenderHint(QPainter::Antialiasing, true);
-    const double s = 1.0 / t;
+    paintDrawing(p, m, factor / t, factor);
+    paintShapes(p, m, factor / t, factor);
+}
+
+void CajaPainter::paintFrame(QPainter& p, const CajaModel& m, double t, double factor, QSize size) {
+    const double dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+    const DrawingKey key{&m, m.drawingRevision(), m.background, size, factor / t, factor, dpr};
+    if (!(key == drawingKey_) || drawing_.isNull()) {
+        drawing_ = QImage(std::lround(size.width() * dpr), std::lround(size.height() * dpr),
+                          QImage::Format_RGB32);  // opaque: copied, not blended
+        drawing_.setDevicePixelRatio(dpr);
+        drawing_.fill(qc(m.background));
+        QPainter dp(&drawing_);
+        dp.setRenderHint(QPainter::Antialiasing, true);
+        paintDrawing(dp, m, factor / t, factor);
+        drawingKey_ = key;
+    }
+    p.drawImage(QPointF(0, 0), drawing_);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    paintShapes(p, m, factor / t, factor);
+}
+
+void CajaPainter::paintDrawing(QPainter& p, const CajaModel& m, double s, double factor) {
     p.setPen(Qt::NoPen);
     for (const auto& region : m.regions()) {
         QPolygonF poly;
@@ -22,11 +46,14 @@ void CajaPainter::paint(QPainter& p, const CajaModel& m, double t) {
     }
     p.setBrush(Qt::NoBrush);
     for (const auto& line : m.lines()) {
-        QPen pen(qc(line.colour), line.widthPixels);
+        QPen pen(qc(line.colour), line.widthPixels * factor);
         pen.setCapStyle(Qt::SquareCap);
         p.setPen(pen);
         p.drawLine(QPointF(line.from.x * s, line.from.y * s), QPointF(line.to.x * s, line.to.y * s));
     }
+}
+
+void CajaPainter::paintShapes(QPainter& p, const CajaModel& m, double s, double factor) {
     for (int id : m.stacking()) {
         if (id < CajaModel::kCircles) {
             const CircleShape& c = m.circle(id);
@@ -37,7 +64,7 @@ void CajaPainter::paint(QPainter& p, const CajaModel& m, double t) {
             if (n >= m.rectCount()) continue;
             const RectShape& r = m.rect(n);
             if (!r.visible) continue;
-            const double bw = r.borderWidth;
+            const double bw = r.borderWidth * factor;
             p.setPen(QPen(qc(r.border), bw));
             p.setBrush(r.filled ? QBrush(qc(r.fill)) : QBrush(Qt::NoBrush));
             p.drawRect(QRectF(r.left * s + bw / 2, r.top * s + bw / 2, r.width * s - bw, r.height * s - bw));

@@ -13,7 +13,9 @@ CajaWidget::CajaWidget(CajaModel& model, QWidget* parent) : QWidget(parent), mod
     syncGeometry();
 }
 
-double CajaWidget::twipsPerPixel() const { return twipsPerPixelOf(this); }
+TwipsView CajaWidget::view() const { return viewOf(this); }
+
+double CajaWidget::twipsPerPixel() const { return 1.0 / view().pixelsPerTwip(); }
 
 void CajaWidget::syncGeometry() {
     placeTwips(this, {model_.left, model_.top, model_.width, model_.height});
@@ -22,15 +24,15 @@ void CajaWidget::syncGeometry() {
 
 void CajaWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), QColor(model_.background.r, model_.background.g, model_.background.b));
-    painter_.paint(p, model_, twipsPerPixel());
+    const TwipsView v = view();
+    painter_.paintFrame(p, model_, v.twipsPerPixel, v.fit.factor, size());
 }
 
 void CajaWidget::mousePressEvent(QMouseEvent* e) {
     if (!onMouseDown) return;
-    const double t = twipsPerPixel();
+    const TwipsView v = view();
     const QPointF pos = e->position();
-    onMouseDown(e->button(), e->modifiers(), static_cast<float>(pos.x() * t), static_cast<float>(pos.y() * t));
+    onMouseDown(e->button(), e->modifiers(), static_cast<float>(v.twips(pos.x())), static_cast<float>(v.twips(pos.y())));
 }
 
 }  // namespace kin

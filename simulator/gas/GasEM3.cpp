@@ -11,6 +11,7 @@
 
 #include "CommonMenus.h"
 #include "MenuShortcutsFirst.h"
+#include "TwipsPlacement.h"
 
 namespace kin {
 
@@ -93,14 +94,12 @@ void GasEM3::buildMenus() {
     // Opened by the document layer, which connects it by name like the chart items.
     dadesGrafica_ = addItem(dades, "DadesGrafica", "Gràfica de la taula");
 
-    addWindowMenu(*this, SceneKind::Gas);
+    addWindowMenu();
     addHelpCommand(*this);
 }
 
 void GasEM3::finishLoad() {
-    // The title grows to the right where its font is wider than its designed box.
-    QWidget* title = widgets_[static_cast<int>(GasCtl::Label1)];
-    title->resize(std::max(title->width(), title->sizeHint().width()), title->height());
+    growTitle();  // now that it shows its text
     // Start with the focus on a bar, not with a caret in a text box.
     vScrollTemp_->setFocus();
 }
@@ -108,9 +107,16 @@ void GasEM3::finishLoad() {
 void GasEM3::placeControls() {
     // The window's font is that of its client area; the menus keep the system's font.
     QFont windowFont = surface()->font();
-    windowFont.setPointSizeF(scene_.ui.windowFontSize);
+    windowFont.setPointSizeF(pointsOf(surface(), scene_.ui.windowFontSize));
     surface()->setFont(windowFont);
     for (int i = 0; i < kGasCtlCount; ++i) placeControl(widgets_[i], scene_.ui.controls[i]);
+    growTitle();
+}
+
+void GasEM3::growTitle() {
+    // The title grows to the right where its font is wider than its designed box.
+    QWidget* title = widgets_[static_cast<int>(GasCtl::Label1)];
+    title->resize(std::max(title->width(), title->sizeHint().width()), title->height());
 }
 
 // A control that is disabled while it has the focus would hand it on to the next one in the tab

@@ -25,8 +25,10 @@ protected:
     void placeControls() override;
     void showScene() override;
     void finishLoad() override;
+    LayoutExtent designExtent() const override { return kSceneLayoutExtent; }
 
 private:
+    void growTitle();
     void buildControls();
     void buildMenus();
     void keepFocusOffDisabledControls();

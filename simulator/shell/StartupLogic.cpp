@@ -20,8 +20,8 @@ SceneKind sceneFromValue(double c) {
     return SceneKind::Solid;
 }
 
-SceneKind runStartup(Gravetat& g, double screenWidthTwips) {
-    const ScreenScaleChoice scale = chooseScreenScale(screenWidthTwips);
+SceneKind runStartup(Gravetat& g, double areaWidthTwips, double areaHeightTwips) {
+    const ScreenScaleChoice scale = chooseScreenScale(areaWidthTwips, areaHeightTwips, kSceneLayoutExtent);
     g.ScreenScale = scale.scale;
     g.ScreenRescaled = scale.rescaled;
 

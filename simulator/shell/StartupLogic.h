@@ -1,13 +1,15 @@
 #pragma once
-// The work of the start-up window's single tick: the layout scale from the screen width, the
+// The work of the start-up window's single tick: the layout scale from the screen, the
 // calibrated count from the calibration file (rewritten as " 0", " 0"), the side count of the
 // particle cube, and which scene window opens first.
 #include "Gravetat.h"
 #include "SceneKind.h"
+#include "ScreenScale.h"
 
 namespace kin {
 
-SceneKind runStartup(Gravetat& g, double screenWidthTwips);
+// The area is the inside of a maximised scene window below its menu bar, in twips.
+SceneKind runStartup(Gravetat& g, double areaWidthTwips, double areaHeightTwips);
 
 // Side count from a count read at start-up: at least 4; a count whose rounded cube root is above 7
 // gives 7 (the particle slots end at 400).

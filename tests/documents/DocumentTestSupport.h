@@ -99,7 +99,7 @@ public:
         addFileMenu(*this, kind);
         QMenu* actions = addMenu(*this, "mnuAccions", "A&ccions");
         addItem(actions, "AccionsCongelar", "Congelar imatge")->setCheckable(true);
-        addWindowMenu(*this, kind);
+        addWindowMenu();
         addHelpCommand(*this);
     }
     std::string tableText() const override { return test_.table; }
@@ -108,6 +108,7 @@ public:
 protected:
     void placeControls() override {}
     void showScene() override {}
+    LayoutExtent designExtent() const override { return {}; }
 
 private:
     TestCore& test_;

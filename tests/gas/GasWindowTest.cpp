@@ -17,6 +17,7 @@
 #include "ParticleColours.h"
 #include "Rounding.h"
 #include "RuntimeFolder.h"
+#include "TemporarySettings.h"
 
 namespace kin::test {
 namespace {
@@ -54,6 +55,7 @@ protected:
 
     QApplication app{argc, argv};
     RuntimeFolder runtime;
+    TemporarySettings settings{false};  // the exact pixels of the design
     Gravetat g;
     FakeClock clock;
     FakeRandom random;

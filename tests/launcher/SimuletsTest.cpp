@@ -21,6 +21,7 @@
 #include "FakeLauncherServices.h"
 #include "Resources.h"
 #include "RuntimeFolder.h"
+#include "TemporarySettings.h"
 #include "TestApplication.h"
 
 namespace {
@@ -48,6 +49,7 @@ protected:
     QTimer* clock() { return child<QTimer>("tmrRellotge"); }
 
     kin::test::RuntimeFolder runtime;
+    kin::test::TemporarySettings settings{false};  // the exact pixels of the design
     QTemporaryDir folder;
     kin::FakeRandom random;
     kin::test::FakeLauncherServices services;
@@ -91,8 +93,13 @@ TEST_F(SimuletsTest, MenusAndCaptionsAreThoseOfTheDesign) {
     EXPECT_EQ(bar[1], child<QAction>("SimuletP"));
     EXPECT_EQ(bar[2], child<QAction>("FinRecom"));
     EXPECT_EQ(bar[3], child<QAction>("mnuAutor"));
-    EXPECT_EQ(child<QMenu>("mnuOpcions")->actions(),
-              (QList<QAction*>{child<QAction>("OpcionsMinim"), child<QAction>("OpcionsSortir")}));
+    // The design's items keep their places; the fit to the screen comes after them.
+    const QList<QAction*> opcions = child<QMenu>("mnuOpcions")->actions();
+    ASSERT_EQ(opcions.size(), 4);
+    EXPECT_EQ(opcions.mid(0, 2), (QList<QAction*>{child<QAction>("OpcionsMinim"), child<QAction>("OpcionsSortir")}));
+    EXPECT_TRUE(opcions[2]->isSeparator());
+    EXPECT_EQ(opcions[3], child<QAction>("AjustarPantalla"));
+    EXPECT_EQ(opcions[3]->text(), "Ajustar a la pantalla");
     EXPECT_EQ(child<QMenu>("mnuOpcions")->title(), "&Opcions");
     EXPECT_EQ(child<QAction>("OpcionsMinim")->text(), "Minimitzar");
     EXPECT_EQ(child<QAction>("OpcionsSortir")->text(), "Sortir");
@@ -283,6 +290,7 @@ class PicturePages : public WithApplication, public ::testing::TestWithParam<dou
 
 TEST_P(PicturePages, EachPageShowsItsWholePictureInItsBox) {
     kin::test::RuntimeFolder runtime;
+    kin::test::TemporarySettings settings{false};
     kin::FakeRandom random;
     kin::test::FakeLauncherServices services;
     Simulets window(random, services, QStringLiteral(KIN_BINARY_DIR));

@@ -129,7 +129,7 @@ TEST_P(HostileCalibrationFile, StartUpReadsOnlyARegularFileAndRewritesInItsPlace
     const std::string before = describe(p.path());
     const std::string precious = describe(p.precious());
     kin::Gravetat g;
-    EXPECT_EQ(kin::runStartup(g, 15360), c.scene);
+    EXPECT_EQ(kin::runStartup(g, 15360, 10800), c.scene);
     EXPECT_EQ(g.SideCount, c.sideCount);
     EXPECT_EQ(g.CalibratedCount, c.sideCount * c.sideCount * c.sideCount);
     EXPECT_EQ(describe(p.path()), c.writable ? regular(kRewritten) : before);
