@@ -7,7 +7,9 @@ namespace kin {
 
 void installFontSubstitutes() {
     QFont::insertSubstitutions(QStringLiteral("Arial"), QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    QFont::insertSubstitutions(QStringLiteral("Arial Black"), QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    // Liberation Sans has no black cut: asked for one, it gives a lighter bold. Lato has a real one.
+    QFont::insertSubstitutions(QStringLiteral("Arial Black"),
+                               QStringList{QStringLiteral("Lato"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     QFont::insertSubstitutions(QStringLiteral("Wingdings"), QStringList{QStringLiteral("DejaVu Sans")});
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The windows name the fonts of the desktop they were designed on (Arial, Arial Black,
 // MS Sans Serif, Wingdings); this maps them to the free fonts the project installs, Liberation
-// Sans being metric-compatible with Arial so the label sizes hold.
+// Sans being metric-compatible with Arial so the label sizes hold, and Lato standing for Arial
+// Black with its black weight.
 #include <QString>
 
 namespace kin {

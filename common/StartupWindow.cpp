@@ -1,8 +1,7 @@
 #include "StartupWindow.h"
 
-#include <QScreen>
-
 #include "TwipsPlacement.h"
+#include "WindowPlacement.h"
 
 namespace kin {
 
@@ -22,9 +21,6 @@ StartupWindow::StartupWindow() {
     timer1_->start();
 }
 
-double StartupWindow::screenWidthTwips() const {
-    const double widthPixels = screen() ? screen()->availableGeometry().width() : width();
-    return widthPixels * twipsPerPixelOf(this);
-}
+QSizeF StartupWindow::insideTwips() const { return maximisedInside(*this, true) * twipsPerPixelOf(this); }
 
 }  // namespace kin

@@ -1,6 +1,7 @@
 #pragma once
 // The start-up window both programs open first (`ControlPantalla`): light blue, showing nothing,
 // with one 1 ms tick of `Timer1` that does the program's start-up work once.
+#include <QSizeF>
 #include <QTimer>
 #include <QWidget>
 
@@ -13,8 +14,9 @@ public:
 protected:
     // The start-up work, run once by the first tick.
     virtual void tick() = 0;
-    // The window is maximised, so its width is the screen's: in twips.
-    double screenWidthTwips() const;
+    // The inside of a maximised window with a menu bar on this screen, in twips: what the
+    // program's layout must fit.
+    QSizeF insideTwips() const;
 
 private:
     QTimer* timer1_;

@@ -10,7 +10,8 @@ ControlPantalla::ControlPantalla(std::function<void(ScreenScaleChoice)> chosen) 
 
 void ControlPantalla::tick() {
     done_ = true;
-    chosen_(chooseScreenScale(screenWidthTwips()));
+    const QSizeF inside = insideTwips();
+    chosen_(chooseScreenScale(inside.width(), inside.height(), kTitleLayoutExtent));
     close();
 }
 

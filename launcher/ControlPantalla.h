@@ -1,6 +1,6 @@
 #pragma once
 // The launcher's start-up window: maximised, light blue, showing nothing; its one 1 ms tick
-// chooses the layout scale from the screen width and hands over to the calibration.
+// chooses the layout scale from the screen and hands over to the calibration.
 #include <functional>
 
 #include "ScreenScale.h"

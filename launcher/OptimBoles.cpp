@@ -1,7 +1,10 @@
 #include "OptimBoles.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QFont>
+#include <QFontMetricsF>
 
 #include "CalibrationFile.h"
 #include "Fonts.h"
@@ -13,6 +16,16 @@ namespace kin::launcher {
 namespace {
 const QString kOptimCaption = QStringLiteral("Optimitzant el nombre de partícules  ");
 constexpr char16_t kFilledSquare = u'\u25A0';  // what "n" is in the symbol font the design names
+constexpr double kOptimLeft = 2000, kOptimTop = 400;
+constexpr double kOptimPoints = 12, kPuntsPoints = 18;
+constexpr int kMostSquares = 36;  // every trial passed
+
+QFont boldFont(const QString& family, double points) {
+    QFont f(family);
+    f.setPointSizeF(points);
+    f.setBold(true);
+    return f;
+}
 }  // namespace
 
 OptimBoles::OptimBoles(Clock& clock, Random& random, std::function<void()> finished)
@@ -29,16 +42,12 @@ OptimBoles::OptimBoles(Clock& clock, Random& random, std::function<void()> finis
 
     lblOptim_ = new QLabel(this);
     lblOptim_->setObjectName(QStringLiteral("lblOptim"));
-    QFont optimFont(QStringLiteral("MS Sans Serif"), 12);
-    optimFont.setBold(true);
-    lblOptim_->setFont(optimFont);
+    lblOptim_->setFont(boldFont(QStringLiteral("MS Sans Serif"), kOptimPoints));
     lblOptim_->setStyleSheet(QStringLiteral("color: rgb(0, 0, 192);"));
 
     lblPunts_ = new QLabel(this);
     lblPunts_->setObjectName(QStringLiteral("lblPunts"));
-    QFont squareFont(filledSquareFamily(), 18);
-    squareFont.setBold(true);
-    lblPunts_->setFont(squareFont);
+    lblPunts_->setFont(boldFont(filledSquareFamily(), kPuntsPoints));
     lblPunts_->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255);"));
 
     caja_ = new CajaWidget(model_, this);
@@ -48,25 +57,45 @@ OptimBoles::OptimBoles(Clock& clock, Random& random, std::function<void()> finis
     tmrRelloOptim_->setObjectName(QStringLiteral("tmrRelloOptim"));
     tmrRelloOptim_->setTimerType(Qt::PreciseTimer);
     connect(tmrRelloOptim_, &QTimer::timeout, this, &OptimBoles::tick);
+    fit_ = new ScreenFit(*this, [this] { placeControls(); });
 }
 
 void OptimBoles::load() {
     showMaximisedOnScreen(*this);
     core_.load();
-    caja_->syncGeometry();
     caja_->lower();  // the labels stay visible above the (unseen) surface
     tmrRelloOptim_->setInterval(Calibration::kTickIntervalMs);
     lblOptim_->setText(kOptimCaption);
-    moveTwips(lblOptim_, 2000, 400);
-    showSquares();
+    placeControls();
+    fit_->setLayoutExtent(layoutExtent());
     tmrRelloOptim_->start();
 }
 
-void OptimBoles::showSquares() {
+LayoutExtent OptimBoles::layoutExtent() const {
+    // The surface, and the caption with the longest row of squares beside it (one square to spare:
+    // larger fonts do not grow exactly in proportion).
     const double t = twipsPerPixelOf(this);
-    const double optimLeft = 2000, optimTop = 400;
+    const QFontMetricsF optim(boldFont(lblOptim_->font().family(), kOptimPoints), this);
+    const QFontMetricsF punts(boldFont(lblPunts_->font().family(), kPuntsPoints), this);
+    const double row = kOptimLeft + (optim.horizontalAdvance(kOptimCaption) +
+                                     punts.horizontalAdvance(QString(kMostSquares + 1, QChar(kFilledSquare)))) * t;
+    return {std::max(double(model_.left + model_.width), row), double(model_.top + model_.height)};
+}
+
+void OptimBoles::placeControls() {
+    for (auto [label, points] : {std::pair{lblOptim_, kOptimPoints}, std::pair{lblPunts_, kPuntsPoints}}) {
+        QFont f = label->font();
+        f.setPointSizeF(pointsOf(label, points));
+        label->setFont(f);
+    }
+    moveTwips(lblOptim_, kOptimLeft, kOptimTop);
+    showSquares();
+    caja_->syncGeometry();
+}
+
+void OptimBoles::showSquares() {
     lblPunts_->setText(QString(core_.passedTrials() + 1, QChar(kFilledSquare)));
-    moveTwips(lblPunts_, optimLeft + lblOptim_->width() * t, optimTop - 20);
+    moveTwips(lblPunts_, kOptimLeft + viewOf(this).twips(lblOptim_->width()), kOptimTop - 20);
 }
 
 void OptimBoles::tick() {

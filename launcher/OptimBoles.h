@@ -11,6 +11,7 @@
 #include "CajaModel.h"
 #include "CajaWidget.h"
 #include "Calibration.h"
+#include "ScreenFit.h"
 
 namespace kin::launcher {
 
@@ -26,7 +27,9 @@ protected:
 
 private:
     void tick();
+    void placeControls();
     void showSquares();
+    LayoutExtent layoutExtent() const;
 
     CajaModel model_;
     Calibration core_;
@@ -35,6 +38,7 @@ private:
     QLabel* lblOptim_;
     QLabel* lblPunts_;
     QTimer* tmrRelloOptim_;
+    ScreenFit* fit_;
 };
 
 }  // namespace kin::launcher

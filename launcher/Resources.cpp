@@ -1,5 +1,7 @@
 #include "Resources.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QPainter>
@@ -19,12 +21,16 @@ QPixmap loadPicture(const QString& folder, const QString& relativePath) {
 QCursor handCursor(const QString& folder) {
     const QPixmap hand = loadPicture(folder, kHandPicture);
     if (hand.isNull()) return QCursor(Qt::PointingHandCursor);
-    return QCursor(hand, 6, 1);
+    return QCursor(hand, kHandFingertip.x(), kHandFingertip.y());
 }
 
-void drawPicture(QPainter& painter, const QPixmap& picture, double twipsPerPixel) {
+void drawPicture(QPainter& painter, const QPixmap& picture, double twipsPerPixel, QSize cover) {
     if (picture.isNull()) return;
-    const double f = kPictureTwipsPerPixel / twipsPerPixel;
+    double f = kPictureTwipsPerPixel / twipsPerPixel;
+    if (!cover.isEmpty())
+        f = std::max({f, double(cover.width()) / picture.width(), double(cover.height()) / picture.height()});
+    // A magnified picture (or one on a high-DPI screen) is interpolated, not drawn in blocks of pixels.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(QRectF(0, 0, picture.width() * f, picture.height() * f), picture, QRectF(picture.rect()));
 }
 

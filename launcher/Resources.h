@@ -3,6 +3,8 @@
 // from it. A missing picture gives a null pixmap: the windows then show their plain colour.
 #include <QCursor>
 #include <QPixmap>
+#include <QPoint>
+#include <QSize>
 #include <QString>
 
 namespace kin::launcher {
@@ -16,10 +18,13 @@ inline const QString kIconPicture = QStringLiteral("Arxius_simulets/Partilab.png
 inline const QString kHandPicture = QStringLiteral("Arxius_simulets/Ma.png");
 
 QPixmap loadPicture(const QString& folder, const QString& relativePath);
+// Where the hand of kHandPicture points: the tip of its finger, which points left.
+inline constexpr QPoint kHandFingertip{1, 11};
 // The pointing hand of the subtitle, hot spot at the fingertip; the toolkit's hand without it.
 QCursor handCursor(const QString& folder);
 
-// Draws a picture made for 96 dots per inch from the top left corner, at its size in twips.
-void drawPicture(class QPainter& painter, const QPixmap& picture, double twipsPerPixel);
+// Draws a picture made for 96 dots per inch from the top left corner, at its size in twips, or
+// larger where it must cover an area (its proportions kept, the overhang cut at the right or bottom).
+void drawPicture(class QPainter& painter, const QPixmap& picture, double twipsPerPixel, QSize cover = {});
 
 }  // namespace kin::launcher

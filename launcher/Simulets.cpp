@@ -47,14 +47,16 @@ void styleLabel(QLabel* label, const QString& caption, QFont font) {
     label->setPalette(pal);
 }
 
+TwipsRect twipsOf(const Place& p) { return {p.left, p.top, p.width, p.height}; }
+
 void placeButton(QPushButton* b, const ButtonPlace& p) {
-    b->setFont(fontOf(QStringLiteral("MS Sans Serif"), p.fontSize));
-    placeTwips(b, {p.place.left, p.place.top, p.place.width, p.place.height});
+    b->setFont(fontOf(QStringLiteral("MS Sans Serif"), pointsOf(b, p.fontSize)));
+    placeTwips(b, twipsOf(p.place));
 }
 
-void placePage(PictureBox* page, const Place& p, const QString& folder, const std::string& picture) {
-    placeTwips(page, {p.left, p.top, p.width, p.height});
-    page->setPicture(loadPicture(folder, QString::fromStdString(picture)));
+void placePage(PictureBox* page, const Place& p) {
+    placeTwips(page, twipsOf(p));
+    page->setViewFactor(viewOf(page).fit.factor);
 }
 
 }  // namespace
@@ -91,7 +93,7 @@ Simulets::Simulets(Random& random, LauncherServices& services, QString folder)
 
     lblFi_ = named(new HoverLabel(backdrop_), "lblFi");
     QFont fiFont = fontOf(QStringLiteral("Arial Black"), 21.75);
-    fiFont.setWeight(QFont::Black);  // the substitute family has no black cut of its own
+    fiFont.setWeight(QFont::Black);  // picks the black cut of the substitute family
     styleLabel(lblFi_, QStringLiteral("Fi "), fiFont);
     lblFi_->onHover = [this] {
         ClearHoverBorders();
@@ -111,6 +113,8 @@ Simulets::Simulets(Random& random, LauncherServices& services, QString folder)
     connect(cmdSobre_, &QPushButton::clicked, this, [this] { hidePage(picSobre_, cmdSobre_); });
     connect(cmdRecom_, &QPushButton::clicked, this, [this] { hidePage(picRecom_, cmdRecom_); });
 
+    fit_ = new ScreenFit(*backdrop_, [this] { placeControls(); });
+
     tmrRellotge_ = named(new QTimer(this), "tmrRellotge");
     tmrRellotge_->setTimerType(Qt::PreciseTimer);
     connect(tmrRellotge_, &QTimer::timeout, this, [this] {
@@ -128,6 +132,8 @@ void Simulets::buildMenus() {
     connect(minim, &QAction::triggered, this, [this] { showMinimized(); });
     QAction* sortir = named(opcions->addAction(QStringLiteral("Sortir")), "OpcionsSortir");
     connect(sortir, &QAction::triggered, this, [this] { leave(); });
+    opcions->addSeparator();
+    fit_->addMenuItem(opcions);
 
     QAction* simulet = named(menuBar()->addAction(QStringLiteral("Kinetra")), "SimuletP");
     connect(simulet, &QAction::triggered, this, [this] { StartCompanion(kSimulatorPath); });
@@ -147,34 +153,14 @@ void Simulets::load(ScreenScaleChoice choice) {
     showMaximisedOnScreen(*this);
     layout_ = titleLayoutAtLoad(choice);
     const TitleLayout& l = layout_;
-    // The window's own font is that of its inside; the menus keep the desktop's font at every scale.
-    QFont windowFont = backdrop_->font();
-    windowFont.setFamily(QStringLiteral("MS Sans Serif"));
-    windowFont.setPointSizeF(l.windowFontSize);
-    backdrop_->setFont(windowFont);
-
-    placeButton(cmdSobre_, l.cmdSobre);
-    placePage(picSobre_, l.picSobre, folder_, l.picSobrePicture);
-    placeButton(cmdRecom_, l.cmdRecom);
-    placePage(picRecom_, l.picRecom, folder_, l.picRecomPicture);
+    picSobre_->setPicture(loadPicture(folder_, QString::fromStdString(l.picSobrePicture)));
+    picRecom_->setPicture(loadPicture(folder_, QString::fromStdString(l.picRecomPicture)));
     hidePage(picSobre_, cmdSobre_);
     hidePage(picRecom_, cmdRecom_);
 
-    const auto placeLabel = [](QLabel* label, const TextPlace& p) {
-        QFont f = label->font();
-        f.setPointSizeF(p.fontSize);
-        label->setFont(f);
-        moveTwips(label, p.left, p.top);
-    };
-    placeLabel(lblTitol_, l.lblTitol);
-    placeLabel(lblSubtitol_, l.lblSubtitol);
-    placeLabel(lblFi_, l.lblFi);
-    placeTwips(shpEstats_, {l.shpEstats.left, l.shpEstats.top, l.shpEstats.width, l.shpEstats.height});
-    placeTwips(shpMescles_, {l.shpMescles.left, l.shpMescles.top, l.shpMescles.width, l.shpMescles.height});
-    placeTwips(shpReac_, {l.shpReac.left, l.shpReac.top, l.shpReac.width, l.shpReac.height});
-
     anim_.load(l);
-    caja_->syncGeometry();
+    placeControls();
+    fit_->setLayoutExtent({kTitleLayoutExtent.widthTwips * choice.scale, kTitleLayoutExtent.heightTwips * choice.scale});
     // The pages open above everything else, each with its button on top.
     picSobre_->raise();
     cmdSobre_->raise();
@@ -183,6 +169,35 @@ void Simulets::load(ScreenScaleChoice choice) {
     tmrRellotge_->setInterval(BackgroundAnimation::kTickIntervalMs);
     tmrRellotge_->start();
     ClearHoverBorders();
+}
+
+void Simulets::placeControls() {
+    const TitleLayout& l = layout_;
+    // The window's own font is that of its inside; the menus keep the desktop's font at every scale.
+    QFont windowFont = backdrop_->font();
+    windowFont.setFamily(QStringLiteral("MS Sans Serif"));
+    windowFont.setPointSizeF(pointsOf(backdrop_, l.windowFontSize));
+    backdrop_->setFont(windowFont);
+    backdrop_->setFit(viewOf(backdrop_).fit.factor, fit_->fitting());
+
+    placeButton(cmdSobre_, l.cmdSobre);
+    placePage(picSobre_, l.picSobre);
+    placeButton(cmdRecom_, l.cmdRecom);
+    placePage(picRecom_, l.picRecom);
+
+    const auto placeLabel = [](QLabel* label, const TextPlace& p) {
+        QFont f = label->font();
+        f.setPointSizeF(pointsOf(label, p.fontSize));
+        label->setFont(f);
+        moveTwips(label, p.left, p.top);
+    };
+    placeLabel(lblTitol_, l.lblTitol);
+    placeLabel(lblSubtitol_, l.lblSubtitol);
+    placeLabel(lblFi_, l.lblFi);
+    placeTwips(shpEstats_, twipsOf(l.shpEstats));
+    placeTwips(shpMescles_, twipsOf(l.shpMescles));
+    placeTwips(shpReac_, twipsOf(l.shpReac));
+    caja_->syncGeometry();
 }
 
 void Simulets::ClearHoverBorders() {

@@ -1,7 +1,7 @@
 #pragma once
 // The title window `Simulets`: the subtitle that starts the simulator, the model's name, the exit
 // label, the menus, the two picture pages and the animated box of balls, laid out in twips at the
-// scale chosen at start-up.
+// scale chosen at start-up and shown magnified to fill the screen unless the pupil switched that off.
 #include <QAction>
 #include <QMainWindow>
 #include <QPushButton>
@@ -11,6 +11,7 @@
 #include "CajaModel.h"
 #include "CajaWidget.h"
 #include "LauncherServices.h"
+#include "ScreenFit.h"
 #include "ScreenScale.h"
 #include "TitleLayout.h"
 #include "Widgets.h"
@@ -31,6 +32,7 @@ public:
     void leave();
 
     const TitleLayout& layout() const { return layout_; }
+    const ScreenFit& fit() const { return *fit_; }
     const BackgroundAnimation& animation() const { return anim_; }
 
 protected:
@@ -39,6 +41,8 @@ protected:
 
 private:
     void buildMenus();
+    // Places every control from the layout through the window's view.
+    void placeControls();
     void ClearHoverBorders();
     void setBorder(QLabel* label, bool on);
     void showPage(PictureBox* page, QPushButton* close);
@@ -63,6 +67,7 @@ private:
     PictureBox* picRecom_;
     QPushButton* cmdRecom_;
     QTimer* tmrRellotge_;
+    ScreenFit* fit_;
 };
 
 }  // namespace kin::launcher

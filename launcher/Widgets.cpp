@@ -49,9 +49,14 @@ void PictureBox::paintEvent(QPaintEvent* e) {
         QPainter p(this);
         p.setClipRect(contentsRect());
         p.translate(contentsRect().topLeft());
-        drawPicture(p, picture_, twipsPerPixelOf(this));
+        drawPicture(p, picture_, twipsPerPixelOf(this) / factor_);
     }
     QFrame::paintEvent(e);
+}
+
+void PictureBox::setViewFactor(double factor) {
+    factor_ = factor;
+    update();
 }
 
 void PictureBox::mouseMoveEvent(QMouseEvent* e) { e->accept(); }
@@ -69,7 +74,13 @@ void Backdrop::setPicture(QPixmap picture) {
 void Backdrop::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     p.fillRect(e->rect(), colour_);
-    drawPicture(p, picture_, twipsPerPixelOf(this));
+    drawPicture(p, picture_, twipsPerPixelOf(this) / factor_, cover_ ? size() : QSize());
+}
+
+void Backdrop::setFit(double factor, bool cover) {
+    factor_ = factor;
+    cover_ = cover;
+    update();
 }
 
 void Backdrop::mouseMoveEvent(QMouseEvent* e) {

@@ -2,6 +2,7 @@
 // The small widgets of the launcher's windows: a label that reports hover and click, a picture
 // box that shows its picture from the top left corner (a plain panel when the picture is
 // missing), and the backdrop of a window, with its colour, an optional picture and hover events.
+// Both pictures grow with the window's view factor; a fitted backdrop's picture covers it whole.
 #include <functional>
 
 #include <QFrame>
@@ -31,6 +32,7 @@ public:
     explicit PictureBox(QWidget* parent);
     void setPicture(QPixmap picture);
     const QPixmap& picture() const { return picture_; }
+    void setViewFactor(double factor);
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -38,12 +40,16 @@ protected:
 
 private:
     QPixmap picture_;
+    double factor_ = 1;
 };
 
 class Backdrop : public QWidget {
 public:
     Backdrop(QWidget* parent, QColor colour);
     void setPicture(QPixmap picture);
+    // cover: the picture fills the whole backdrop at any size; else it is drawn at its own size
+    // (times the factor) from the top left corner.
+    void setFit(double factor, bool cover);
     std::function<void()> onHover;
 
 protected:
@@ -53,6 +59,8 @@ protected:
 private:
     QColor colour_;
     QPixmap picture_;
+    double factor_ = 1;
+    bool cover_ = false;
 };
 
 }  // namespace kin::launcher

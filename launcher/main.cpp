@@ -7,12 +7,17 @@
 #include "Fonts.h"
 #include "LauncherApp.h"
 #include "LauncherServices.h"
+#include "PrivateFolder.h"
 #include "Random.h"
 #include "Resources.h"
 
 int main(int argc, char* argv[]) {
+    // Before the toolkit looks for its runtime folder: ours, checked private, for both of us.
+    kin::usePrivateRuntimeFolder();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Partilab"));
+    // The installed desktop entry, so that docks and task bars show its name and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("partilab"));
     // Its windows have no close box: the launcher ends only when the pupil leaves it.
     QApplication::setQuitOnLastWindowClosed(false);
     kin::installFontSubstitutes();

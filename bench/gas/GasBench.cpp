@@ -1,8 +1,10 @@
 // One gas tick with 343 particles, and one frame of the gas window's surface (container and 343
-// circles) painted into a full-HD image, as the window paints it after every tick.
+// circles) painted into a full-HD image, as the window paints it after every tick: at the design's
+// pixels, and as the window fitted to a 1920 × 1080 screen shows it (layout scale 1.125, magnified).
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <cmath>
 #include <cstdlib>
 #include <new>
 
@@ -12,6 +14,8 @@
 #include "CajaPainter.h"
 #include "GasScene.h"
 #include "ShownSurface.h"
+#include "ScreenScale.h"
+#include "TwipsView.h"
 
 namespace {
 
@@ -36,10 +40,11 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 namespace {
 
 struct GasAt343 {
-    GasAt343() {
+    explicit GasAt343(float screenScale = 1) {
         g.CalibratedCount = 343;
         g.SideCount = 7;
-        g.ScreenScale = 1;
+        g.ScreenScale = screenScale;
+        g.ScreenRescaled = screenScale != 1;
         scene.load();
     }
     kin::Gravetat g;
@@ -61,12 +66,19 @@ void BM_GasStep343(benchmark::State& state) {
 }
 BENCHMARK(BM_GasStep343)->Unit(benchmark::kMicrosecond);
 
-// The widget fills its own rectangle with the background, then paints the model.
-void paintFrame(QImage& image, const kin::CajaModel& caja) {
+// The widget's frame: the background and the drawing from the painter's copy, then the shapes.
+void paintFrame(QImage& image, const kin::CajaModel& caja, double factor = 1) {
     QPainter p(&image);
-    p.fillRect(QRectF(caja.left / 15, caja.top / 15, caja.width / 15, caja.height / 15), QColor(192, 255, 255));
-    p.translate(caja.left / 15, caja.top / 15);
-    painter().paint(p, caja, 15);
+    const double s = factor / 15;
+    p.translate(std::round(caja.left * s), std::round(caja.top * s));
+    painter().paintFrame(p, caja, 15, factor, QSize(int(std::lround(caja.width * s)), int(std::lround(caja.height * s))));
+}
+
+// The gas window's view on a 1920 × 1080 screen: below a menu bar of 19 pixels, no title bar.
+double hdFactor() {
+    const double s = 1.125 / 15;
+    return kin::fitView(1920, 1080 - 19, kin::kSceneLayoutExtent.widthTwips * s, kin::kSceneLayoutExtent.heightTwips * s)
+        .factor;
 }
 
 void BM_GasPaintFrame343(benchmark::State& state) {
@@ -94,5 +106,18 @@ void BM_GasTickWithRepaint343(benchmark::State& state) {
     kin::bench::tickWithRepaint(state, gas.scene.caja, [&] { gas.scene.step(); });
 }
 BENCHMARK(BM_GasTickWithRepaint343)->Unit(benchmark::kMicrosecond);
+
+void BM_GasStepAndPaint343FittedToHd(benchmark::State& state) {
+    GasAt343 gas(1.125f);
+    const double factor = hdFactor();
+    QImage image(1920, 1080, QImage::Format_RGB32);
+    image.fill(QColor(192, 255, 255));
+    for (auto _ : state) {
+        gas.scene.step();
+        paintFrame(image, gas.scene.caja, factor);
+    }
+    state.counters["factor"] = factor;
+}
+BENCHMARK(BM_GasStepAndPaint343FittedToHd)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

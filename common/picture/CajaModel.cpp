@@ -20,13 +20,18 @@ void CajaModel::resetStacking() {
 void CajaModel::clearDrawing() {
     lines_.clear();
     regions_.clear();
+    ++drawingRevision_;
 }
 
 void CajaModel::addLine(Point from, Point to, float widthPixels, Rgb colour) {
     lines_.push_back({from, to, widthPixels, colour});
+    ++drawingRevision_;
 }
 
-void CajaModel::addRegion(std::vector<Point> polygon, Rgb colour) { regions_.push_back({std::move(polygon), colour}); }
+void CajaModel::addRegion(std::vector<Point> polygon, Rgb colour) {
+    regions_.push_back({std::move(polygon), colour});
+    ++drawingRevision_;
+}
 
 int CajaModel::addRect(const RectShape& r) {
     if (rectCount_ >= kMaxRects) return rectCount_ - 1;

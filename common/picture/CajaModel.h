@@ -62,6 +62,8 @@ public:
     const std::vector<Line>& lines() const { return lines_; }
     const std::vector<FilledRegion>& regions() const { return regions_; }
     // Painted in this order: all regions first, then all lines (a flood fill never covers a border).
+    // Counts the changes of the drawing, so a painter can keep a copy of it while it stays the same.
+    unsigned drawingRevision() const { return drawingRevision_; }
 
     // Shapes: ids 0..399 are the circles, kCircles + n is rectangle n.
     CircleShape& circle(int i) { return circles_[i]; }
@@ -87,6 +89,7 @@ private:
     std::vector<Line> lines_;
     std::vector<FilledRegion> regions_;
     std::vector<int16_t> stacking_;
+    unsigned drawingRevision_ = 0;
 };
 
 }  // namespace kin

@@ -1,10 +1,11 @@
 #pragma once
 // Paints a CajaModel into any device: the regions, the lines, then the shapes in stacking order,
 // antialiased. It owns the circle sprites it draws with, so a painter that paints many frames
-// (a surface widget, a benchmark) draws each circle once and copies it afterwards.
-#include <vector>
-
+// (a surface widget, a benchmark) draws each circle once and copies it afterwards; a whole frame
+// also takes the background and the drawing from a copy kept while they stay the same (filling the
+// faces of a magnified box costs more than all its circles).
 #include <QImage>
+#include <QSize>
 
 #include "CajaModel.h"
 #include "CircleSprites.h"
@@ -15,24 +16,29 @@ namespace kin {
 
 class CajaPainter {
 public:
-    void paint(QPainter& p, const CajaModel& model, double twipsPerPixel);
-    // The whole surface of `size` (logical pixels): its background and drawing copied from a
-    // picture kept until one of them, the scale or the size changes (they change only when a
-    // set-up or a control redraws the container, not on a tick), then the shapes.
-    void paintSurface(QPainter& p, const CajaModel& model, double twipsPerPixel, QSize size);
-    // Whether the kept picture still shows this model's background and drawing at this scale.
-    bool backdropFits(const CajaModel& model, double twipsPerPixel, QSize size, double dpr) const;
+    // Line and border widths, given in pixels, grow with the view factor.
+    void paint(QPainter& p, const CajaModel& model, double twipsPerPixel, double factor = 1);
+    // The whole surface of `size` logical pixels from the painter's origin: the background, the
+    // drawing and the shapes, as `paint` over a fill of the background.
+    void paintFrame(QPainter& p, const CajaModel& model, double twipsPerPixel, double factor, QSize size);
+    // Whether the kept copy of the background and the drawing still serves such a frame.
+    bool drawingKept(const CajaModel& model, double twipsPerPixel, double factor, QSize size, double dpr) const;
 
 private:
-    void paintDrawing(QPainter& p, const CajaModel& model, double twipsPerPixel);
-    void paintShapes(QPainter& p, const CajaModel& model, double twipsPerPixel);
-    QImage backdrop_;  // opaque
-    // What the backdrop shows.
-    Rgb background_;
-    double twipsPerPixel_ = 0;
-    std::vector<FilledRegion> regions_;
-    std::vector<Line> lines_;
+    void paintDrawing(QPainter& p, const CajaModel& m, double s, double factor);
+    void paintShapes(QPainter& p, const CajaModel& m, double s, double factor);
 
+    // What the kept copy of the background and the drawing was made for.
+    struct DrawingKey {
+        const CajaModel* model = nullptr;
+        unsigned revision = 0;
+        Rgb background;
+        QSize size;
+        double pixelsPerTwip = 0, factor = 0, devicePixelRatio = 0;
+        bool operator==(const DrawingKey&) const = default;
+    };
+    DrawingKey drawingKey_;
+    QImage drawing_;
     // Painting runs on one thread: the sprites need no lock.
     CircleSprites sprites_;
 };

@@ -16,7 +16,9 @@ CajaWidget::CajaWidget(CajaModel& model, QWidget* parent) : QWidget(parent), mod
     syncGeometry();
 }
 
-double CajaWidget::twipsPerPixel() const { return twipsPerPixelOf(this); }
+TwipsView CajaWidget::view() const { return viewOf(this); }
+
+double CajaWidget::twipsPerPixel() const { return 1.0 / view().pixelsPerTwip(); }
 
 void CajaWidget::syncGeometry() {
     placeTwips(this, {model_.left, model_.top, model_.width, model_.height});
@@ -25,7 +27,8 @@ void CajaWidget::syncGeometry() {
 
 void CajaWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    painter_.paintSurface(p, model_, twipsPerPixel(), size());
+    const TwipsView v = view();
+    painter_.paintFrame(p, model_, v.twipsPerPixel, v.fit.factor, size());
     markShapeTiles(paintedTiles_);
 }
 
@@ -57,7 +60,8 @@ void CajaWidget::updateShapes() {
     const int columns = (width() + kTile - 1) / kTile;
     std::vector<bool> tiles;
     markShapeTiles(tiles);
-    if (!painter_.backdropFits(model_, twipsPerPixel(), size(), devicePixelRatioF()) ||
+    const TwipsView v = view();
+    if (!painter_.drawingKept(model_, v.twipsPerPixel, v.fit.factor, size(), devicePixelRatioF()) ||
         paintedTiles_.size() != tiles.size()) {
         update();
         return;
@@ -77,9 +81,9 @@ void CajaWidget::updateShapes() {
 
 void CajaWidget::mousePressEvent(QMouseEvent* e) {
     if (!onMouseDown) return;
-    const double t = twipsPerPixel();
+    const TwipsView v = view();
     const QPointF pos = e->position();
-    onMouseDown(e->button(), e->modifiers(), static_cast<float>(pos.x() * t), static_cast<float>(pos.y() * t));
+    onMouseDown(e->button(), e->modifiers(), static_cast<float>(v.twips(pos.x())), static_cast<float>(v.twips(pos.y())));
 }
 
 }  // namespace kin

@@ -1,7 +1,8 @@
 #pragma once
 // The drawing surface `Caja`: paints a CajaModel with its own CajaPainter and reports mouse-down
-// positions in twips. Twips become pixels through the screen's logical DPI, so the picture keeps
-// its size on high-DPI screens.
+// positions in twips. Twips become pixels through the screen's logical DPI and the view factor of
+// the window, so the picture keeps its size on high-DPI screens and is drawn at the device's
+// resolution when magnified.
 #include <functional>
 #include <vector>
 
@@ -9,6 +10,7 @@
 
 #include "CajaModel.h"
 #include "CajaPainter.h"
+#include "TwipsView.h"
 
 namespace kin {
 
@@ -18,6 +20,9 @@ public:
 
     // Moves and sizes the widget from the model's left, top, width and height; call after a change.
     void syncGeometry();
+    // The view of the window the surface lies in: its factor magnifies the picture.
+    TwipsView view() const;
+    // Twips per pixel of the picture as shown (the view factor included).
     double twipsPerPixel() const;
     // Asks for a repaint of where the shapes are and where they were last painted: over the kept
     // background and drawing nothing else can have changed. The whole surface when these changed.

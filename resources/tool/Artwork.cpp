@@ -2,7 +2,9 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QSvgGenerator>
 #include <cmath>
+#include <stdexcept>
 
 namespace res {
 
@@ -35,57 +37,66 @@ QImage waterTexture() {
 
 namespace {
 
-// The hand pointing up, in the 32 x 32 square: index finger on the left with its tip at (6, 1),
-// three folded fingers, the thumb, and a cyan cuff at the wrist.
+// The hand pointing left, in the 32 x 32 square: the index finger stretched out with its tip at
+// (1, 11), the thumb folded over it, three folded fingers below it, and a cyan cuff at the wrist
+// on the right.
 void drawHand(QPainter& p) {
     const QColor skin(255, 226, 190), ink(40, 30, 20), cuff(0, 230, 255);
     p.setPen(QPen(ink, 1.2));
     p.setBrush(skin);
     QPainterPath hand;
-    hand.setFillRule(Qt::WindingFill);  // the finger and the palm overlap: one outline, no hole
-    hand.addRoundedRect(QRectF(2.8, 1.6, 6.4, 16.4), 3.2, 3.2);     // index finger
-    hand.addRoundedRect(QRectF(3, 12, 19, 13), 4, 4);              // palm
-    QPainterPath folded;
-    folded.addRoundedRect(QRectF(9, 10, 4.5, 7), 2.2, 2.2);
-    folded.addRoundedRect(QRectF(13.2, 10.8, 4.5, 6.5), 2.2, 2.2);
-    folded.addRoundedRect(QRectF(17.4, 11.6, 4.4, 6), 2.2, 2.2);
+    hand.setFillRule(Qt::WindingFill);  // the finger and the fist overlap: one outline, no hole
+    hand.addRoundedRect(QRectF(1.2, 8.4, 17, 5.6), 2.8, 2.8);      // index finger
+    hand.addRoundedRect(QRectF(11, 7, 14.5, 19), 4, 4);            // fist
     p.drawPath(hand.simplified());
+    QPainterPath folded;
+    folded.addRoundedRect(QRectF(9.4, 13.6, 8, 4.4), 2.2, 2.2);
+    folded.addRoundedRect(QRectF(10, 17.6, 7.6, 4.2), 2.1, 2.1);
+    folded.addRoundedRect(QRectF(10.8, 21.4, 7, 4), 2, 2);
     p.drawPath(folded);
-    p.drawLine(QPointF(5, 18), QPointF(7.5, 21));                  // the thumb's crease
+    p.drawLine(QPointF(13, 8.6), QPointF(19.5, 10.2));              // the thumb over the finger
     p.setBrush(cuff);
-    p.drawRect(QRectF(5, 25, 15.5, 6));
+    p.drawRect(QRectF(25, 6.5, 6, 20));
     p.setPen(QPen(QColor(0, 140, 170), 1));
-    p.drawLine(QPointF(6.5, 28), QPointF(19, 28));
+    p.drawLine(QPointF(28, 8), QPointF(28, 25));
 }
 
-QImage transparentSquare() {
-    QImage img(32, 32, QImage::Format_ARGB32);
+// The icon in its 32 x 32 square, as painter steps so that it scales to every size and to a
+// drawing: the same hand as the pointer over the subtitle.
+void drawIcon(QPainter& p) {
+    p.setRenderHint(QPainter::Antialiasing);
+    drawHand(p);
+}
+
+QImage transparentSquare(int size = 32) {
+    QImage img(size, size, QImage::Format_ARGB32);
     img.fill(Qt::transparent);
     return img;
 }
 
 }  // namespace
 
-QImage pointerHand() {
-    QImage img = transparentSquare();
+QImage pointerHand() { return iconHand(); }
+
+QImage iconHand(int size) {
+    QImage img = transparentSquare(size);
     QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    drawHand(p);
+    p.scale(size / 32.0, size / 32.0);
+    drawIcon(p);
     return img;
 }
 
-QImage iconHand() {
-    QImage img = transparentSquare();
-    {
-        QPainter p(&img);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.translate(16, 16);
-        p.rotate(-90);
-        p.translate(-16, -16);
-        drawHand(p);
-    }
-    // Turned over so that the finger points left from the top of the fist, the cuff on the right.
-    return img.mirrored(false, true);
+void writeIconSvg(const QString& path) {
+    QSvgGenerator svg;
+    svg.setFileName(path);
+    svg.setSize(QSize(32, 32));
+    svg.setViewBox(QRect(0, 0, 32, 32));
+    svg.setTitle(QStringLiteral("Partilab"));
+    svg.setDescription(QStringLiteral("The icon of Partilab"));
+    QPainter p;
+    if (!p.begin(&svg)) throw std::runtime_error("cannot write " + path.toStdString());
+    drawIcon(p);
+    if (!p.end()) throw std::runtime_error("cannot write " + path.toStdString());
 }
 
 }  // namespace res

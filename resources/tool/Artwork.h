@@ -1,12 +1,17 @@
 #pragma once
 // The launcher's pictures that are drawings rather than text: its background texture, its
-// window icon and the pointer over its subtitle.
+// window and desktop icon and the pointer over its subtitle.
 #include <QImage>
+#include <QString>
 
 namespace res {
 
 QImage waterTexture();   // 1134 x 850, pale turquoise
-QImage pointerHand();    // 32 x 32, transparent, pointing up with the fingertip at (6, 1)
-QImage iconHand();       // 32 x 32, the same hand pointing left
+QImage pointerHand();    // 32 x 32, transparent, a hand pointing left with the fingertip at (1, 11)
+// The same hand, the window's and the desktop's icon, on a transparent square of `size` pixels
+// (drawn for 32).
+QImage iconHand(int size = 32);
+// The icon as a scalable drawing (SVG) in a 32 x 32 view box.
+void writeIconSvg(const QString& path);
 
 }  // namespace res

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTextBlock>
+#include <QTextCursor>
+#include <QTextList>
 #include <cmath>
 #include <stdexcept>
 
@@ -34,6 +36,48 @@ void layOutKeepingHeadings(QTextDocument& text, const Document& doc) {
     }
 }
 
+// Qt lays out the text beyond the part it was asked about on a timer, which a tool without an
+// event loop never sees: asking where the last block stands lays it all out now.
+void finishLayout(QTextDocument& text) { text.documentLayout()->blockBoundingRect(text.lastBlock()); }
+
+// The page a point of the laid-out text falls on; a line that a page break moved to the top of a
+// page may lie a hair above it.
+int pageOf(double y, double pageHeight) { return int(std::floor((y + 1) / pageHeight)); }
+
+// Qt draws each page with the line just above it as well: the last line of the page before,
+// hidden by the page's clip but written into the PDF all the same, so that search and copy find
+// it twice. A block that runs on to the next page is therefore split where the page breaks, into
+// two blocks that read as one (no spacing between them, the second one without its own bullet).
+void splitBlocksAtPageBreaks(QTextDocument& text) {
+    finishLayout(text);
+    const double page = text.pageSize().height();
+    for (QTextBlock b = text.begin(); b.isValid(); b = b.next()) {
+        const QTextLayout* layout = b.layout();
+        if (!layout || layout->lineCount() < 2) continue;
+        const double offset = text.documentLayout()->blockBoundingRect(b).top() - layout->lineAt(0).y();
+        for (int i = 1; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            if (pageOf(offset + line.y(), page) == pageOf(offset + layout->lineAt(i - 1).y(), page)) continue;
+            QTextBlockFormat head = b.blockFormat();
+            QTextBlockFormat tail = head;
+            head.setBottomMargin(0);
+            tail.setTopMargin(0);
+            QTextCursor cursor(&text);
+            cursor.setPosition(b.position() + line.textStart());
+            cursor.insertBlock(tail);
+            if (QTextList* list = cursor.block().textList()) {
+                list->remove(cursor.block());
+                tail.setObjectIndex(-1);  // out of the list: no bullet of its own
+                tail.setIndent(list->format().indent());
+                cursor.setBlockFormat(tail);
+            }
+            QTextCursor(b).setBlockFormat(head);
+            break;  // the rest of the block is the next one, and is looked at in its turn
+        }
+    }
+    finishLayout(text);
+}
+
 }  // namespace
 
 void writeDocumentPdf(const Document& doc, const QString& path) {
@@ -54,6 +98,7 @@ void writeDocumentPdf(const Document& doc, const QString& path) {
     text.setPageSize(body.size());
     text.setDocumentMargin(0);
     layOutKeepingHeadings(text, doc);
+    splitBlocksAtPageBreaks(text);
     const int pages = text.pageCount();
 
     QPainter p;

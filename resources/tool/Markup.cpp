@@ -18,7 +18,17 @@ QString Document::title() const {
     return {};
 }
 
-Inline parseInline(const QString& text) {
+QString bindNumbers(const QString& text) {
+    // A digit, then a blank, then (past any emphasis marks) three digits that end the number, or
+    // a unit that ends its word.
+    static const QRegularExpression gap(QStringLiteral(
+        "(?<=\\d)([*~^]*) (?=[*~^]*(?:\\d{3}(?!\\d)|(?:Pa·cm³|Pa/K|Pa|cm³|cm3|m²|mm|ms|°C|K|s|N|%|segons|minuts?)(?![\\p{L}\\d])))"));
+    QString out = text;
+    return out.replace(gap, QStringLiteral("\\1\u00A0"));
+}
+
+Inline parseInline(const QString& source) {
+    const QString text = bindNumbers(source);
     Inline runs;
     Run current;
     auto flush = [&] {

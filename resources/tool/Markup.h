@@ -49,6 +49,10 @@ struct Document {
     QString title() const;  // text of the first heading
 };
 
+// The blanks inside a number ("1 000") and between a number and its unit ("10 s", "27 °C") made
+// non-breaking, so that no line ends in the middle of a quantity.
+QString bindNumbers(const QString& text);
+// Also binds numbers as above.
 Inline parseInline(const QString& text);
 // Throws std::runtime_error with the line number on markup it does not understand.
 Document parseMarkup(const QString& source);

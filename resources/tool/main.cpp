@@ -1,7 +1,8 @@
 // kin_resgen: builds the documents and pictures of the resource folder from their text sources.
 //   kin_resgen pdf|slides|odt SOURCE OUTPUT
 //   kin_resgen page SOURCE OUTPUT WIDTH_TWIPS HEIGHT_TWIPS SCALE
-//   kin_resgen background|icon|pointer OUTPUT
+//   kin_resgen background|pointer OUTPUT
+//   kin_resgen icon OUTPUT [SIZE]     (32 pixels unless told; a drawing when OUTPUT ends in .svg)
 #include "Artwork.h"
 #include "Markup.h"
 #include "Outputs.h"
@@ -48,13 +49,15 @@ int run(const QStringList& a) {
         res::writePicturePage(readSource(a[2]), a[3], QSize(pixels(a[4], a[6]), pixels(a[5], a[6])), a[6].toDouble());
     } else if (command == "background" && a.size() == 3) {
         save(res::waterTexture(), a[2]);
-    } else if (command == "icon" && a.size() == 3) {
-        save(res::iconHand(), a[2]);
+    } else if (command == "icon" && a.value(2).endsWith(QStringLiteral(".svg")) && a.size() == 3) {
+        res::writeIconSvg(a[2]);
+    } else if (command == "icon" && (a.size() == 3 || (a.size() == 4 && a[3].toInt() > 0))) {
+        save(res::iconHand(a.size() == 4 ? a[3].toInt() : 32), a[2]);
     } else if (command == "pointer" && a.size() == 3) {
         save(res::pointerHand(), a[2]);
     } else {
         std::fprintf(stderr, "usage: kin_resgen pdf|slides|odt SOURCE OUTPUT | page SOURCE OUTPUT W H SCALE | "
-                             "background|icon|pointer OUTPUT\n");
+                             "background|pointer OUTPUT | icon OUTPUT [SIZE]\n");
         return 2;
     }
     return 0;
@@ -70,7 +73,8 @@ int main(int argc, char** argv) {
     } catch (const std::exception& e) {
         std::fprintf(stderr, "kin_resgen: %s\n", e.what());
         // No half-written file may stand in for the output, or the next build would take it as done.
-        const QString output = args.value(args.value(1) == "page" || args.size() == 4 ? 3 : 2);
+        const bool fromSource = QStringList{"pdf", "slides", "odt", "page"}.contains(args.value(1));
+        const QString output = args.value(fromSource ? 3 : 2);
         if (!output.isEmpty()) QFile::remove(output);
         return 1;
     }

@@ -1,5 +1,6 @@
 #include "ChartWorkbook.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QFile>
@@ -21,18 +22,76 @@ SheetCell cellOf(const QString& text) {
     return {text, 0, false};
 }
 
-void addChart(lxw_workbook* book, lxw_worksheet* sheet, int rowCount, ChartKind kind) {
+// Below the header lines, right of the two data columns: the header's long lines run over the
+// cells to their right, and the chart would hide their ends.
+constexpr lxw_row_t kChartRow = 5;
+constexpr lxw_col_t kChartColumn = 3;
+constexpr double kChartScale = 2;
+constexpr lxw_color_t kPointColour = 0x0050C8;
+constexpr lxw_color_t kPointBorder = 0x000078;
+constexpr lxw_color_t kLawColour = 0xC80000;
+constexpr uint8_t kMarkerSize = 10;
+constexpr uint8_t kPaperA4 = 9;
+
+// The smallest number in column B of the data rows (the trendline's backward reach to 0).
+double smallestVariable(const std::vector<std::vector<SheetCell>>& rows) {
+    double least = 0;
+    bool any = false;
+    for (size_t r = kFirstDataRow; r < rows.size(); ++r) {
+        if (rows[r].size() < 2 || !rows[r][1].isNumber) continue;
+        least = any ? std::min(least, rows[r][1].number) : rows[r][1].number;
+        any = true;
+    }
+    return any && least > 0 ? least : 0;
+}
+
+void addChart(lxw_workbook* book, lxw_worksheet* sheet, const std::vector<std::vector<SheetCell>>& rows,
+              ChartKind kind) {
     lxw_chart* chart = workbook_add_chart(book, LXW_CHART_SCATTER);
     lxw_chart_series* series = chart_add_series(chart, nullptr, nullptr);
-    const auto last = static_cast<lxw_row_t>(rowCount - 1);
+    const auto last = static_cast<lxw_row_t>(rows.size() - 1);
     chart_series_set_categories(series, kSheetName, kFirstDataRow, 1, last, 1);
     chart_series_set_values(series, kSheetName, kFirstDataRow, 0, last, 0);
     chart_series_set_name(series, "P");
+    // Markers a class can see.
+    chart_series_set_marker_type(series, LXW_CHART_MARKER_CIRCLE);
+    chart_series_set_marker_size(series, kMarkerSize);
+    lxw_chart_fill fill{};
+    fill.color = kPointColour;
+    chart_series_set_marker_fill(series, &fill);
+    lxw_chart_line border{};
+    border.color = kPointBorder;
+    chart_series_set_marker_line(series, &border);
+    // The ideal-gas law: P·V constant is a power law; P over T a line through the origin, drawn
+    // back to 0 K.
+    lxw_chart_line law{};
+    law.color = kLawColour;
+    law.width = 1.5f;
+    if (kind == ChartKind::PressureVolume) {
+        chart_series_set_trendline(series, LXW_CHART_TRENDLINE_TYPE_POWER, 0);
+    } else {
+        chart_series_set_trendline(series, LXW_CHART_TRENDLINE_TYPE_LINEAR, 0);
+        chart_series_set_trendline_intercept(series, 0);
+        chart_series_set_trendline_forecast(series, 0, smallestVariable(rows));
+    }
+    chart_series_set_trendline_line(series, &law);
+
     chart_title_set_name_range(chart, kSheetName, 0, 0);
     chart_axis_set_name(chart->x_axis, kind == ChartKind::PressureVolume ? "Volum (cm3)" : "Temperatura (K)");
     chart_axis_set_name(chart->y_axis, "Pressió (Pa)");
+    chart_axis_set_min(chart->x_axis, 0);
+    chart_axis_set_min(chart->y_axis, 0);
     chart_legend_set_position(chart, LXW_CHART_LEGEND_NONE);
-    worksheet_insert_chart(sheet, 1, 3, chart);
+    lxw_chart_options place{};
+    place.x_scale = place.y_scale = kChartScale;
+    worksheet_insert_chart_opt(sheet, kChartRow, kChartColumn, chart, &place);
+}
+
+// The table and its chart on one landscape page.
+void setUpPage(lxw_worksheet* sheet) {
+    worksheet_set_paper(sheet, kPaperA4);
+    worksheet_set_landscape(sheet);
+    worksheet_fit_to_pages(sheet, 1, 1);
 }
 
 }  // namespace
@@ -72,7 +131,8 @@ bool writeChartWorkbook(const QString& path, const std::string& tableText, Chart
             }
         }
     }
-    if (static_cast<int>(rows.size()) > kFirstDataRow) addChart(book, sheet, static_cast<int>(rows.size()), kind);
+    setUpPage(sheet);
+    if (static_cast<int>(rows.size()) > kFirstDataRow) addChart(book, sheet, rows, kind);
     return workbook_close(book) == LXW_NO_ERROR;
 }
 

@@ -2,10 +2,12 @@
 
 #include <QAction>
 #include <QFileInfo>
+#include <QPointer>
 
 #include "CommonMenus.h"
 #include "DocumentPlaces.h"
 #include "DocumentServices.h"
+#include "FrmGrafica.h"
 #include "HelpWindow.h"
 #include "SceneWindow.h"
 #include "WorksheetHeading.h"
@@ -37,13 +39,22 @@ bool DocumentCommands::putOnClipboard(const QString& text) {
     return false;
 }
 
+void DocumentCommands::openWithDesktop(const QString& path) {
+    // The answer may come when this window is gone: the message then stands on its own.
+    services_.openWithDesktop(path, [&services = services_, owner = QPointer<QWidget>(&window_)](bool opened) {
+        if (!opened) services.showFailure(owner.data());
+    });
+}
+
 void DocumentCommands::openResource(const char* fileName) {
     const QString path = resourcePath(QString::fromUtf8(fileName));
-    if (!readableFile(path) || !services_.openWithDesktop(path)) fail();
+    if (!readableFile(path)) fail();
+    else openWithDesktop(path);
 }
 
 void DocumentCommands::openNewDocument(const QString& path) {
-    if (path.isEmpty() || !services_.openWithDesktop(path)) fail();
+    if (path.isEmpty()) fail();
+    else openWithDesktop(path);
 }
 
 void DocumentCommands::notes() {
@@ -97,6 +108,7 @@ void connectDocumentCommands(SceneWindow& window, DocumentServices& services, He
     onTriggered(window, "ArxiuLiquid", c, [&env] { env.switchTo(SceneKind::Liquid); });
     onTriggered(window, "ArxiuGas", c, [&env] { env.switchTo(SceneKind::Gas); });
     onTriggered(window, "ArxiuSortir", c, [&env] { env.quit(); });
+    connectTableGraph(window, env.g);
 }
 
 }  // namespace kin

@@ -34,6 +34,7 @@ public:
     void companion(CompanionEntry entry);
 
 private:
+    void openWithDesktop(const QString& path);
     void openResource(const char* fileName);
     void openNewDocument(const QString& path);
     bool putOnClipboard(const QString& text);

@@ -1,6 +1,8 @@
 #pragma once
 // The outside services the document commands use: the desktop's programs, the clipboard and the
 // failure message. The simulator uses the Qt implementation; tests use a fake.
+#include <functional>
+
 #include <QString>
 
 class QWidget;
@@ -13,8 +15,10 @@ inline constexpr const char* kProgramTitle = "Kinetra3";
 class DocumentServices {
 public:
     virtual ~DocumentServices() = default;
-    // Opens an existing file with the desktop's program for its type; false when that cannot be.
-    virtual bool openWithDesktop(const QString& path) = 0;
+    // Asks the desktop to open an existing file with the program registered for its type. `done`
+    // gets the outcome, at once or later on this thread (nothing waits for the desktop): false
+    // when no program is registered for the type or the desktop's opener reports a failure.
+    virtual void openWithDesktop(const QString& path, std::function<void(bool opened)> done) = 0;
     // Empties the clipboard, then puts `text` on it as plain text; false when refused.
     virtual bool putOnClipboard(const QString& text) = 0;
     // The one failure message: modal over `owner`, with an OK button.

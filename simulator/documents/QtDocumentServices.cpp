@@ -1,53 +1,81 @@
 #include "QtDocumentServices.h"
 
+#include <memory>
+#include <utility>
+
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QMimeDatabase>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QUrl>
+#include <QTimer>
 
 namespace kin {
 
 namespace {
 
-QString defaultProgram(const QString& xdgMime, const QString& mimeType) {
-    QProcess query;
-    query.start(xdgMime, {QStringLiteral("query"), QStringLiteral("default"), mimeType}, QIODevice::ReadOnly);
-    if (!query.waitForFinished(5000)) {
-        query.kill();
-        query.waitForFinished(1000);
-        return {};
-    }
-    if (query.exitStatus() != QProcess::NormalExit || query.exitCode() != 0) return {};
-    return QString::fromLocal8Bit(query.readAllStandardOutput()).trimmed();
+// A type query that has not answered by then is taken as "no program".
+constexpr int kQueryTimeoutMs = 10000;
+
+using Finished = std::function<void(bool succeeded, const QByteArray& output)>;
+
+// Starts `program` with an argument list (no shell) and calls `finished` once, when it has ended:
+// succeeded when it started and exited normally with status 0. `readOutput`: keep its standard
+// output for `finished`; otherwise it goes where ours goes (an opener may run as long as the
+// document stays open, and nothing of it is kept here).
+void runWatched(QObject* parent, const QString& program, const QStringList& arguments, bool readOutput,
+                int timeoutMs, Finished finished) {
+    auto* process = new QProcess(parent);
+    auto pending = std::make_shared<Finished>(std::move(finished));
+    const auto report = [process, pending](bool succeeded) {
+        if (Finished f = std::exchange(*pending, nullptr)) f(succeeded, succeeded ? process->readAllStandardOutput() : QByteArray());
+        process->deleteLater();
+    };
+    QObject::connect(process, &QProcess::finished, process, [report](int code, QProcess::ExitStatus status) {
+        report(status == QProcess::NormalExit && code == 0);
+    });
+    QObject::connect(process, &QProcess::errorOccurred, process, [report](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart) report(false);  // other errors end in finished
+    });
+    if (timeoutMs > 0) QTimer::singleShot(timeoutMs, process, [process] { process->kill(); });
+    process->setProcessChannelMode(readOutput ? QProcess::ForwardedErrorChannel : QProcess::ForwardedChannels);
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->start(program, arguments, QIODevice::ReadOnly);
 }
 
 }  // namespace
 
-bool desktopHasProgramFor(const QString& path) {
-    const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
-    if (xdgMime.isEmpty()) return true;
-    const QMimeType type = QMimeDatabase().mimeTypeForFile(path);
-    QStringList types{type.name()};
-    types += type.allAncestors();
-    for (const QString& t : types) {
-        if (!defaultProgram(xdgMime, t).isEmpty()) return true;
-    }
-    return false;
+QtDocumentServices::~QtDocumentServices() {
+    for (QProcess* process : processes_.findChildren<QProcess*>(Qt::FindDirectChildrenOnly))
+        QObject::disconnect(process, nullptr, nullptr, nullptr);
 }
 
-bool QtDocumentServices::openWithDesktop(const QString& path) {
-    // openUrl reports success as soon as the desktop's opener has started, even for a missing
-    // file or a type nobody handles, so those are checked first.
+void QtDocumentServices::openWithDesktop(const QString& path, std::function<void(bool opened)> done) {
     const QFileInfo file(path);
-    if (!file.isFile() || !file.isReadable()) return false;
-    if (QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty()) return false;
-    if (!desktopHasProgramFor(path)) return false;
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath()));
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (!file.isFile() || !file.isReadable() || opener.isEmpty()) {
+        done(false);
+        return;
+    }
+    const QString absolute = file.absoluteFilePath();
+    auto open = [this, opener, absolute, done] {
+        runWatched(&processes_, opener, {absolute}, false, 0, [done](bool succeeded, const QByteArray&) { done(succeeded); });
+    };
+    const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+    if (xdgMime.isEmpty()) {
+        open();  // no one to ask first: the opener's status alone tells
+        return;
+    }
+    // Only a program for the exact type: a default for a parent type (application/zip for a
+    // workbook) is no program for the document.
+    const QString type = QMimeDatabase().mimeTypeForFile(absolute).name();
+    runWatched(&processes_, xdgMime, {QStringLiteral("query"), QStringLiteral("default"), type}, true, kQueryTimeoutMs,
+               [open, done](bool succeeded, const QByteArray& program) {
+                   if (succeeded && !program.trimmed().isEmpty()) open();
+                   else done(false);
+               });
 }
 
 bool QtDocumentServices::putOnClipboard(const QString& text) {

@@ -1,19 +1,27 @@
 #pragma once
-// The document services of our desktop: xdg-open through QDesktopServices, the application
-// clipboard, a QMessageBox.
+// The document services of our desktop: the desktop's opener (xdg-open) started with an argument
+// list once xdg-mime names a program for the file's exact type, both watched without blocking the
+// window; the application clipboard; a QMessageBox.
+#include <QObject>
+
 #include "DocumentServices.h"
 
 namespace kin {
 
 class QtDocumentServices : public DocumentServices {
 public:
-    bool openWithDesktop(const QString& path) override;
+    QtDocumentServices() = default;
+    // Openers still running are ended without an answer: nothing is reported while the program closes.
+    ~QtDocumentServices() override;
+    QtDocumentServices(const QtDocumentServices&) = delete;
+    QtDocumentServices& operator=(const QtDocumentServices&) = delete;
+
+    void openWithDesktop(const QString& path, std::function<void(bool opened)> done) override;
     bool putOnClipboard(const QString& text) override;
     void showFailure(QWidget* owner) override;
-};
 
-// True when the desktop names a default program for the file's type or one of its parent types
-// (asked of xdg-mime, with an argument list). Without xdg-mime the question stays open: true.
-bool desktopHasProgramFor(const QString& path);
+private:
+    QObject processes_;  // parent of the running queries and openers
+};
 
 }  // namespace kin

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include <QAction>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -11,6 +10,8 @@
 #include <QTextEdit>
 
 #include "CommonMenus.h"
+#include "MenuShortcutsFirst.h"
+#include "TwipsPlacement.h"
 
 namespace kin {
 
@@ -57,7 +58,7 @@ void GasEM3::buildControls() {
         w->setObjectName(QString::fromLatin1(c.name));
         if (c.kind != GasCtlKind::HorizontalBar && c.kind != GasCtlKind::VerticalBar)
             w->setFont(QFont(QStringLiteral("MS Sans Serif")));
-        if (c.kind == GasCtlKind::LineBox || c.kind == GasCtlKind::TableBox) w->installEventFilter(this);
+        if (c.kind == GasCtlKind::LineBox || c.kind == GasCtlKind::TableBox) letMenuShortcutsPass(w);
         widgets_[i] = w;
     }
     caja()->raise();
@@ -89,46 +90,56 @@ void GasEM3::buildMenus() {
     dadesPV_ = command(dades, "DadesPV", "Taula P,V a T constant", [this] { scene_.startPVTable(); });
     dadesPT_ = command(dades, "DadesPT", "Taula P,T a V constant", [this] { scene_.startPTTable(); });
     dadesEsborrar_ = command(dades, "DadesEsborrar", "Esborrar taula", [this] { scene_.clearTable(); });
+    dades->addSeparator();
+    // Opened by the document layer, which connects it by name like the chart items.
+    dadesGrafica_ = addItem(dades, "DadesGrafica", "Gràfica de la taula");
 
-    addWindowMenu(*this, SceneKind::Gas);
+    addWindowMenu();
     addHelpCommand(*this);
 }
 
 void GasEM3::finishLoad() {
-    // The title grows to the right where its font is wider than its designed box.
-    QWidget* title = widgets_[static_cast<int>(GasCtl::Label1)];
-    title->resize(std::max(title->width(), title->sizeHint().width()), title->height());
+    growTitle();  // now that it shows its text
     // Start with the focus on a bar, not with a caret in a text box.
     vScrollTemp_->setFocus();
-}
-
-bool GasEM3::eventFilter(QObject* watched, QEvent* event) {
-    // The menu's Ctrl shortcuts come before a text box's own keys (Ctrl+A would select its text):
-    // left unclaimed by the box, the key goes to the menu command.
-    if (event->type() == QEvent::ShortcutOverride) {
-        const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
-        for (const QAction* a : {tools() ? tools()->increaseDiameterItem() : nullptr,
-                                 tools() ? tools()->decreaseDiameterItem() : nullptr}) {
-            if (a && a->shortcut() == pressed) {
-                event->ignore();
-                return true;
-            }
-        }
-    }
-    return SceneWindow::eventFilter(watched, event);
 }
 
 void GasEM3::placeControls() {
     // The window's font is that of its client area; the menus keep the system's font.
     QFont windowFont = surface()->font();
-    windowFont.setPointSizeF(scene_.ui.windowFontSize);
+    windowFont.setPointSizeF(pointsOf(surface(), scene_.ui.windowFontSize));
     surface()->setFont(windowFont);
     for (int i = 0; i < kGasCtlCount; ++i) placeControl(widgets_[i], scene_.ui.controls[i]);
+    growTitle();
+}
+
+void GasEM3::growTitle() {
+    // The title grows to the right where its font is wider than its designed box.
+    QWidget* title = widgets_[static_cast<int>(GasCtl::Label1)];
+    title->resize(std::max(title->width(), title->sizeHint().width()), title->height());
+}
+
+// A control that is disabled while it has the focus would hand it on to the next one in the tab
+// order, a text box, which then shows its text selected. A table disables one bar and leaves the
+// other: the focus goes there first.
+void GasEM3::keepFocusOffDisabledControls() {
+    for (int i = 0; i < kGasCtlCount; ++i) {
+        if (scene_.ui.controls[i].enabled || !widgets_[i]->hasFocus()) continue;
+        for (auto [bar, control] : {std::pair{vScrollTemp_, GasCtl::VScrollTemp}, std::pair{hScrollVolum_, GasCtl::HScrollVolum}}) {
+            if (scene_.ui.controls[static_cast<int>(control)].enabled) {
+                bar->setFocus();
+                return;
+            }
+        }
+        caja()->setFocus();
+        return;
+    }
 }
 
 void GasEM3::showScene() {
     const GasControls& ui = scene_.ui;
 
+    keepFocusOffDisabledControls();
     for (int i = 0; i < kGasCtlCount; ++i) {
         const GasControl& c = ui.controls[i];
         QWidget* w = widgets_[i];
@@ -164,6 +175,8 @@ void GasEM3::showScene() {
     dadesEsborrar_->setEnabled(ui.DadesEsborrar);
     arxiuExcelPV_->setEnabled(ui.ArxiuExcelPV);
     arxiuExcelPT_->setEnabled(ui.ArxiuExcelPT);
+    // The graph follows the chart items: there is a graph while there is a table.
+    dadesGrafica_->setEnabled(ui.ArxiuExcelPV || ui.ArxiuExcelPT);
     showShared(ui);
 }
 

@@ -19,16 +19,19 @@ public:
     GasEM3(SceneEnvironment& env, GasScene& scene);
 
     std::string tableText() const override { return scene_.TableText; }
+    const GasScene& scene() const { return scene_; }
 
 protected:
     void placeControls() override;
     void showScene() override;
     void finishLoad() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    LayoutExtent designExtent() const override { return kSceneLayoutExtent; }
 
 private:
+    void growTitle();
     void buildControls();
     void buildMenus();
+    void keepFocusOffDisabledControls();
 
     GasScene& scene_;
     std::array<QWidget*, kGasCtlCount> widgets_{};
@@ -42,6 +45,7 @@ private:
     QAction* dadesEsborrar_ = nullptr;
     QAction* arxiuExcelPV_ = nullptr;
     QAction* arxiuExcelPT_ = nullptr;
+    QAction* dadesGrafica_ = nullptr;
 };
 
 }  // namespace kin

@@ -47,6 +47,7 @@ void GasScene::measurePressure() {
 
 void GasScene::appendRow(float pressure, float other) {
     TableText += numberText(pressure) + "\t" + numberText(other) + gas_text::kEol;
+    TableRows.push_back({pressure, other});
     ui.write(GasCtl::txtDades, TableText);
     RowTaken = true;
 }
@@ -57,8 +58,9 @@ std::string GasScene::tableHeaderStart(const char* title, const char* countText)
            numberText(g_.ParticleCount) + kEol;
 }
 
-void GasScene::startTable(std::string header) {
+void GasScene::startTable(std::string header, TableRow first) {
     TableText = std::move(header);
+    TableRows = {first};
     ui[GasCtl::txtDades].enabled = true;
     ui.write(GasCtl::txtDades, TableText);
     RowTaken = true;  // no row until the table's variable changes
@@ -66,14 +68,22 @@ void GasScene::startTable(std::string header) {
     ui.DadesEsborrar = true;
 }
 
+// The state a table starts from, which its header and first row state. The gas is also given the
+// free volume the header states: after a change of the particles GasVolume still holds the volume
+// of the particles before, and the box, scaled by the two, would leave the rows behind.
+void GasScene::takeTableReference() {
+    ReferenceTemperature = GasTemperature;
+    GasVolume = ReferenceVolume = FreeVolume();
+    ReferencePressure = ShownPressure;
+}
+
 void GasScene::startPVTable() {
     if (!ui.DadesPV) return;
     using namespace gas_text;
-    ReferenceTemperature = GasTemperature;
-    ReferenceVolume = FreeVolume();
-    ReferencePressure = ShownPressure;
+    takeTableReference();
     startTable(tableHeaderStart(kPVTitle, kPVCount) + kPVTemp + numberText(ReferenceTemperature) + kEol + kPVColumns +
-               kEol + numberText(ReferencePressure) + "\t" + numberText(ReferenceVolume) + kEol);
+               kEol + numberText(ReferencePressure) + "\t" + numberText(ReferenceVolume) + kEol,
+               {ReferencePressure, ReferenceVolume});
     PVTableOn = true;
     PTTableOn = false;
     ui.ArxiuExcelPV = true;
@@ -84,11 +94,10 @@ void GasScene::startPVTable() {
 void GasScene::startPTTable() {
     if (!ui.DadesPT) return;
     using namespace gas_text;
-    ReferenceTemperature = GasTemperature;
-    ReferenceVolume = FreeVolume();
-    ReferencePressure = ShownPressure;
+    takeTableReference();
     startTable(tableHeaderStart(kPTTitle, kPTCount) + kPTVolume + numberText(ReferenceVolume) + kEol + kPTColumns +
-               kEol + numberText(ReferencePressure) + "\t" + numberText(ReferenceTemperature) + kEol);
+               kEol + numberText(ReferencePressure) + "\t" + numberText(ReferenceTemperature) + kEol,
+               {ReferencePressure, ReferenceTemperature});
     PTTableOn = true;
     PVTableOn = false;
     ui.ArxiuExcelPT = true;
@@ -105,6 +114,7 @@ void GasScene::clearTable() {
     PVTableOn = PTTableOn = false;
     ui.DadesPV = ui.DadesPT = true;
     TableText.clear();
+    TableRows.clear();
     ui[GasCtl::txtDades].enabled = false;
     ui.write(GasCtl::txtDades, "");
 }

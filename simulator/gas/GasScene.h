@@ -5,6 +5,7 @@
 // reopening the window; the window only lays out widgets, forwards events and shows `ui`.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "Clock.h"
 #include "GasControls.h"
@@ -14,6 +15,14 @@
 #include "SceneCore.h"
 
 namespace kin {
+
+// One data row of the table as numbers: the pressure (Pa) and the table's variable (the volume in
+// cm3 for P-V, the temperature in K for P-T), the values its line of TableText shows.
+struct TableRow {
+    float pressure = 0;
+    float variable = 0;
+    bool operator==(const TableRow&) const = default;
+};
 
 class GasScene final : public SceneCore {
 public:
@@ -67,6 +76,8 @@ public:
     bool PVTableOn = false;
     bool PTTableOn = false;
     std::string TableText;
+    // The data rows of TableText, kept at the same moments, for whatever draws the table.
+    std::vector<TableRow> TableRows;
 
 private:
     void layOut();
@@ -85,7 +96,8 @@ private:
     void restackOverlaps();
     void appendRow(float pressure, float other);
     std::string tableHeaderStart(const char* title, const char* countText) const;
-    void startTable(std::string header);
+    void takeTableReference();
+    void startTable(std::string header, TableRow first);
     void restartPeriod();
 
     Clock& clock_;

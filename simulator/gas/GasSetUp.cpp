@@ -37,6 +37,7 @@ void GasScene::setUp() {
     ui.write(GasCtl::txtNombreP, scene_text::kCountPrefix + numberText(g.ParticleCount));
     ui.write(GasCtl::txtDades, "");
     TableText = gas_text::kSetUpTableLine;
+    TableRows.clear();
     ui.write(GasCtl::txtVolum, numberText(FreeVolume()));
 }
 

@@ -15,7 +15,7 @@ Liquid3::Liquid3(SceneEnvironment& env, LiquidScene& scene)
     addFileMenu(*this, SceneKind::Liquid);
     addActionsMenu("Assignar noves posicions");
     addToolsMenu({"EinesDiam", true});
-    addWindowMenu(*this, SceneKind::Liquid);
+    addWindowMenu();
     addHelpCommand(*this);
 }
 

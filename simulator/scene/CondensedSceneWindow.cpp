@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QScrollBar>
 
+#include "MenuShortcutsFirst.h"
+
 namespace kin {
 
 namespace {
@@ -48,8 +50,8 @@ CondensedSceneWindow::CondensedSceneWindow(SceneKind kind, SceneEnvironment& env
     txtNombreP_ = new QLineEdit(s);
     txtNombreP_->setObjectName(QStringLiteral("txtNombreP"));
     applyFont(txtNombreP_, d.count);
-    // Shows the count only; without focus it cannot take the menus' Ctrl shortcuts for itself.
-    txtNombreP_->setFocusPolicy(Qt::NoFocus);
+    // As in the gas window it can be clicked and its text copied, and Ctrl+A and Ctrl+D still reach the menu.
+    letMenuShortcutsPass(txtNombreP_);
 
     // Design values: the lowest temperature (100 ms) at the bottom; set before the connection, so
     // they do not count as a change.
@@ -80,6 +82,10 @@ void CondensedSceneWindow::placeControls() {
     placeControl(lblTempMin_, t.lblTempMin);
     placeControl(txtNombreP_, t.txtNombreP);
     placeControl(VScrollTemp_, t.VScrollTemp);
+}
+
+void CondensedSceneWindow::finishLoad() {
+    VScrollTemp_->setFocus();  // the bar, not a caret in the count box
 }
 
 void CondensedSceneWindow::showScene() {

@@ -33,8 +33,11 @@ public:
 
 protected:
     void placeControls() override;
+    // `txtNombreP` ends furthest right (14320 twips) and lowest (9780).
+    LayoutExtent designExtent() const override { return {14320, 9780}; }
     // The controls of both windows; a window with controls of its own shows them after these.
     void showScene() override;
+    void finishLoad() override;
 
 private:
     const CondensedControls& ui_;

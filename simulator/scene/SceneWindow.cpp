@@ -34,6 +34,11 @@ SceneWindow::SceneWindow(SceneKind kind, SceneEnvironment& env, SceneCore& core,
     surface_->setPalette(pal);
     setCentralWidget(surface_);
     caja_ = new CajaWidget(core_.caja, surface_);
+    fit_ = new ScreenFit(*surface_, [this] {
+        placeControls();
+        caja_->syncGeometry();
+        caja_->update();
+    });
 
     tmrRellotge_ = new QTimer(this);
     tmrRellotge_->setObjectName(QStringLiteral("tmrRellotge"));
@@ -52,22 +57,41 @@ SceneWindow::~SceneWindow() = default;
 
 double SceneWindow::twipsPerPixel() const { return twipsPerPixelOf(this); }
 
+LayoutExtent SceneWindow::layoutExtent() const {
+    const LayoutExtent e = designExtent();
+    const double s = env_.g.ScreenRescaled ? double(env_.g.ScreenScale) : 1.0;
+    return {e.widthTwips * s, e.heightTwips * s};
+}
+
+QMenu* SceneWindow::addWindowMenu() {
+    QMenu* m = kin::addWindowMenu(*this, kind_);
+    m->addSeparator();
+    fit_->addMenuItem(m);
+    return m;
+}
+
 bool SceneWindow::load() {
     if (env_.guard && !env_.guard(*this)) return false;
     stampScene(static_cast<int16_t>(kind_));
     core_.load();
     placeControls();
-    showScene();
+    showChanges();
     finishLoad();
     caja_->syncGeometry();
+    fit_->setLayoutExtent(layoutExtent());
     showMaximisedOnScreen(*this);
     return true;
 }
 
 void SceneWindow::run(const std::function<void()>& verb) {
     verb();
-    showScene();
+    showChanges();
     caja_->updateShapes();
+}
+
+void SceneWindow::showChanges() {
+    showScene();
+    if (onShown) onShown();
 }
 
 QAction* SceneWindow::command(QMenu* menu, const char* objectName, const char* caption, std::function<void()> verb) {
@@ -107,7 +131,7 @@ void SceneWindow::placeControl(QWidget* w, const ControlPlace& c) {
     placeTwips(w, c.place);
     if (c.fontSize > 0) {
         QFont f = w->font();
-        f.setPointSizeF(c.fontSize);
+        f.setPointSizeF(pointsOf(w, c.fontSize));
         w->setFont(f);
     }
 }

@@ -2,7 +2,8 @@
 // What the three scene windows share: a maximised main window whose controls are placed in twips,
 // the drawing surface `Caja`, the step clock `tmrRellotge`, the text clock `tmrPropietats`, the
 // menus "A&ccions" and "&Eines", and one way of wiring: every event runs a verb of the scene's
-// core (SceneCore) and then `showScene` copies the core's `ui` onto the widgets.
+// core (SceneCore) and then `showScene` copies the core's `ui` onto the widgets. The layout is
+// shown magnified to fill the window's inside unless the pupil switched "Ajustar a la pantalla" off.
 // A SceneWindow object is created each time its scene is shown and destroyed when it is unloaded;
 // the values that must outlive it belong to the scene's core, which lives for the whole run.
 #include <functional>
@@ -18,6 +19,7 @@
 #include "SceneControls.h"
 #include "SceneCore.h"
 #include "SceneEnvironment.h"
+#include "ScreenFit.h"
 #include "ToolsMenu.h"
 
 class QAction;
@@ -40,13 +42,19 @@ public:
     QWidget* surface() const { return surface_; }
     QTimer* tmrRellotge() const { return tmrRellotge_; }
     QTimer* tmrPropietats() const { return tmrPropietats_; }
+    // Twips per pixel of the screen, before the view factor.
     double twipsPerPixel() const;
+    // How far the layout reaches at the chosen layout scale, and the fit that shows it.
+    LayoutExtent layoutExtent() const;
+    const ScreenFit& fit() const { return *fit_; }
 
     // The scene's data table as the document commands read it (only the gas scene has one).
     virtual std::string tableText() const { return {}; }
 
     // Set by the shell: told when the window is closed with its own close button.
     std::function<void(SceneWindow&)> onClosed;
+    // Set by the document layer: told after the window has shown a change of its core.
+    std::function<void()> onShown;
 
 protected:
     // Places the controls where the core's layout puts them (after the core's load).
@@ -55,7 +63,13 @@ protected:
     virtual void showScene() = 0;
     // What the window does once its controls are placed and shown (nothing by default).
     virtual void finishLoad() {}
+    // How far the window's layout reaches at the layout scale 1, in twips.
+    virtual LayoutExtent designExtent() const = 0;
+    // "&Finestra" of the window, with "Ajustar a la pantalla" after its own items.
+    QMenu* addWindowMenu();
 
+    // Shows the core's `ui`, then tells the listener.
+    void showChanges();
     // Runs a verb of the core, then shows what it changed.
     void run(const std::function<void()>& verb);
     // A menu item that runs a verb of the core: the one way the scene windows wire their items.
@@ -83,6 +97,7 @@ private:
     CajaWidget* caja_;
     QTimer* tmrRellotge_;
     QTimer* tmrPropietats_;
+    ScreenFit* fit_;
     QAction* accionsCongelar_ = nullptr;
     QAction* accionsMarcar_ = nullptr;
     std::unique_ptr<ToolsMenu> tools_;

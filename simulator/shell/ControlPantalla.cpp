@@ -18,7 +18,8 @@ void ControlPantalla::tick() {
     label2_->hide();
     const double t = twipsPerPixel(logicalDpiX());
     label2_->move(label2_->x(), static_cast<int>((height() * t / 2 + 600) / t));
-    const SceneKind first = runStartup(g_, screenWidthTwips());
+    const QSizeF inside = insideTwips();
+    const SceneKind first = runStartup(g_, inside.width(), inside.height());
     openScene_(first);
     close();
 }

@@ -2,34 +2,43 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
-#include <QStandardPaths>
 #include <QThread>
+
+#include "PrivateFolder.h"
 
 namespace kin {
 
 namespace {
 constexpr char kSeparator = '\n';
-QString runtimeFolder() {
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    return dir.isEmpty() ? QDir::tempPath() : dir;
-}
+// A local socket's address holds about 100 bytes of path.
+constexpr int kSocketPathRoom = 100;
 }  // namespace
 
 QString SingleInstanceGuard::defaultName() {
-    // Per user: the runtime folder is the user's own; the socket name carries the user id too.
-    return QStringLiteral("Kinetra3-") + QString::number(qHash(runtimeFolder()));
+    // Per user: the runtime folder is the user's own.
+    return QStringLiteral("Kinetra3-") + QString::number(qHash(privateRuntimeFolder()));
 }
 
 SingleInstanceGuard::SingleInstanceGuard(QString name) : name_(std::move(name)) {}
 
-// In the user's own runtime folder, not the shared temporary folder, so no other user can take the
-// name first; a folder too deep for a socket address (about 100 bytes) falls back to the plain name.
+// In the user's private folder, never the shared temporary one, so no other user can take the name
+// first. A folder too deep for a socket address takes a short name; one too deep even for that
+// gives way to the next private folder that has room.
 QString SingleInstanceGuard::socketPath() const {
-    const QString path = QDir(runtimeFolder()).filePath(name_ + QStringLiteral(".socket"));
-    return path.toLocal8Bit().size() < 100 ? path : name_;
+    const QString full = name_ + QStringLiteral(".socket");
+    const QString shortName = QStringLiteral("k%1.s").arg(qHash(name_) & 0xffffffu, 6, 16, QLatin1Char('0'));
+    for (const QString& candidate : privateFolderCandidates()) {
+        if (!ensurePrivateFolder(candidate)) continue;
+        for (const QString& name : {full, shortName}) {
+            const QString path = QDir(candidate).filePath(name);
+            if (QFile::encodeName(path).size() < kSocketPathRoom) return path;
+        }
+    }
+    return {};
 }
 
 SingleInstanceGuard::~SingleInstanceGuard() {
@@ -39,8 +48,10 @@ SingleInstanceGuard::~SingleInstanceGuard() {
 
 bool SingleInstanceGuard::check(const QString& windowClass, const QString& caption) {
     if (owner_) return true;
-    QDir().mkpath(runtimeFolder());
-    lock_ = std::make_unique<QLockFile>(QDir(runtimeFolder()).filePath(name_ + QStringLiteral(".lock")));
+    const QString folder = privateRuntimeFolder();
+    // Without a private folder no lock can be trusted: this copy goes on as the only one.
+    if (folder.isEmpty()) return true;
+    lock_ = std::make_unique<QLockFile>(QDir(folder).filePath(name_ + QStringLiteral(".lock")));
     lock_->setStaleLockTime(0);  // stale only when the holding process is gone
     if (lock_->tryLock(0)) {
         owner_ = true;
@@ -74,8 +85,10 @@ bool SingleInstanceGuard::tellRunningCopy(const QString& message) {
 void SingleInstanceGuard::listen() {
     server_ = new QLocalServer(this);
     server_->setSocketOptions(QLocalServer::UserAccessOption);
-    QLocalServer::removeServer(socketPath());  // a socket file left by a crashed copy; we hold the lock
-    if (!server_->listen(socketPath())) return;
+    const QString path = socketPath();
+    if (path.isEmpty()) return;
+    QLocalServer::removeServer(path);  // a socket file left by a crashed copy; we hold the lock
+    if (!server_->listen(path)) return;
     connect(server_, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket* s = server_->nextPendingConnection()) {
             connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);

@@ -1,6 +1,6 @@
 #pragma once
-// Keeps one copy of the simulator per user. The first copy holds a lock file in the per-user
-// runtime folder and listens on a local socket there; a later copy sends it the window class
+// Keeps one copy of the simulator per user. The first copy holds a lock file in the private
+// runtime folder (PrivateFolder.h) and listens on a local socket there; a later copy sends it the window class
 // and caption it was about to show and ends. The running copy restores and raises its scene
 // window when class and caption match. A lock left by a crashed copy is taken over (the holder's
 // process is checked), and of two copies started at once exactly one wins the lock.

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "CalibrationFile.h"
-#include "ReadingRule.h"
 #include "Rounding.h"
 #include "ScreenScale.h"
 
@@ -15,15 +14,14 @@ int16_t limitSideCount(int16_t side) {
     return side;
 }
 
-SceneKind sceneFromItem(const std::string& item) {
-    const double c = numericValue(item);
+SceneKind sceneFromValue(double c) {
     if (c == 2) return SceneKind::Liquid;
     if (c == 3) return SceneKind::Gas;
     return SceneKind::Solid;
 }
 
-SceneKind runStartup(Gravetat& g, double screenWidthTwips) {
-    const ScreenScaleChoice scale = chooseScreenScale(screenWidthTwips);
+SceneKind runStartup(Gravetat& g, double areaWidthTwips, double areaHeightTwips) {
+    const ScreenScaleChoice scale = chooseScreenScale(areaWidthTwips, areaHeightTwips, kSceneLayoutExtent);
     g.ScreenScale = scale.scale;
     g.ScreenRescaled = scale.rescaled;
 
@@ -31,7 +29,7 @@ SceneKind runStartup(Gravetat& g, double screenWidthTwips) {
     const StartupReading reading = startupReadAndRewrite();
     g.SideCount = limitSideCount(reading.sideCount);
     g.CalibratedCount = toInt16Sat(std::pow(static_cast<double>(g.SideCount), 3.0));
-    return sceneFromItem(reading.lastItem);
+    return sceneFromValue(reading.lastValue);
 }
 
 }  // namespace kin

@@ -1,21 +1,21 @@
 #pragma once
-// The work of the start-up window's single tick: the layout scale from the screen width, the
+// The work of the start-up window's single tick: the layout scale from the screen, the
 // calibrated count from the calibration file (rewritten as " 0", " 0"), the side count of the
 // particle cube, and which scene window opens first.
-#include <string>
-
 #include "Gravetat.h"
 #include "SceneKind.h"
+#include "ScreenScale.h"
 
 namespace kin {
 
-SceneKind runStartup(Gravetat& g, double screenWidthTwips);
+// The area is the inside of a maximised scene window below its menu bar, in twips.
+SceneKind runStartup(Gravetat& g, double areaWidthTwips, double areaHeightTwips);
 
 // Side count from a count read at start-up: at least 4; a count whose rounded cube root is above 7
 // gives 7 (the particle slots end at 400).
 int16_t limitSideCount(int16_t roundedCubeRoot);
 
-// The scene named by the last item read: 2 liquid, 3 gas, anything else solid.
-SceneKind sceneFromItem(const std::string& item);
+// The scene named by the numeric value of the last item read: 2 liquid, 3 gas, anything else solid.
+SceneKind sceneFromValue(double value);
 
 }  // namespace kin

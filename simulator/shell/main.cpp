@@ -10,6 +10,7 @@
 #include "Fonts.h"
 #include "Gravetat.h"
 #include "HelpWindow.h"
+#include "PrivateFolder.h"
 #include "QtDocumentServices.h"
 #include "Random.h"
 #include "SceneCores.h"
@@ -17,6 +18,8 @@
 #include "WindowPlacement.h"
 
 int main(int argc, char* argv[]) {
+    // Before the toolkit looks for its runtime folder: ours, checked private, for both of us.
+    kin::usePrivateRuntimeFolder();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kinetra3"));
     kin::installFontSubstitutes();

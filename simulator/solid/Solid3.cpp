@@ -26,7 +26,7 @@ Solid3::Solid3(SceneEnvironment& env, SolidScene& scene)
     caresExt_ = command(accions, "AccionsCaresExt", "Veure només cares exteriors", [this] { scene_.toggleExteriorFaces(); });
     caresExt_->setCheckable(true);
     addToolsMenu({"EinesDiametre", true});
-    addWindowMenu(*this, SceneKind::Solid);
+    addWindowMenu();
     addHelpCommand(*this);
 }
 

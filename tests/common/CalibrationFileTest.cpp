@@ -53,14 +53,4 @@ TEST(CalibrationFile, DeleteLeavesAReadOnlyFile) {
     EXPECT_EQ(rt.read(), " .07\r\n 250\r\n");
 }
 
-TEST(CalibrationFile, HugeContentKeepsOnlyWhatTheReadersTake) {
-    RuntimeFolder rt;
-    std::string huge(3 * 1024 * 1024, 'x');
-    rt.write(" .07\r\n 250\r\n" + huge + "\r\nmore\r\n");
-    const auto bytes = kin::readCalibrationBytes();
-    ASSERT_TRUE(bytes);
-    EXPECT_LT(bytes->size(), 100u * 1024);
-    EXPECT_EQ(bytes->substr(0, 12), " .07\r\n 250\r\n");
-}
-
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -25,22 +26,75 @@ TEST(NumericValue, RoundsCorrectlySoWholeNumbersAndTiesStayExact) {
     EXPECT_EQ(kin::numericValue("0." + std::string(400, '0') + "1"), 0);
 }
 
+// Every item's text up to the read error, with the bytes handed over `piece` at a time.
+std::vector<std::string> texts(const std::string& content, std::size_t piece = 64 * 1024) {
+    kin::ItemReader r(kin::bytesOf(content, piece));
+    std::vector<std::string> out;
+    while (auto item = r.next()) out.push_back(item->text);
+    return out;
+}
+
+using Texts = std::vector<std::string>;
+
 TEST(ItemReader, OneItemPerLineBlanksSkippedEndsAtComma) {
-    kin::ItemReader r(" .07\r\n 250, rest\r\n\r\nlast");
-    EXPECT_EQ(r.next(), ".07");
-    EXPECT_EQ(r.next(), "250");
-    EXPECT_EQ(r.next(), "");
-    EXPECT_EQ(r.next(), "last");
-    EXPECT_EQ(r.next(), std::nullopt) << "reading past the end is an error";
+    // Reading past the end is an error: the list ends there.
+    EXPECT_EQ(texts(" .07\r\n 250, rest\r\n\r\nlast"), (Texts{".07", "250", "", "last"}));
 }
 
 TEST(ItemReader, LoneLineFeedsAndEmptyContent) {
-    kin::ItemReader lf("a\nb\n");
-    EXPECT_EQ(lf.next(), "a");
-    EXPECT_EQ(lf.next(), "b");
-    EXPECT_EQ(lf.next(), std::nullopt);
-    kin::ItemReader empty("");
-    EXPECT_EQ(empty.next(), std::nullopt);
+    EXPECT_EQ(texts("a\nb\n"), (Texts{"a", "b"}));
+    EXPECT_EQ(texts("a\rb\r\r\nc"), (Texts{"a", "b", "", "c"}));
+    EXPECT_EQ(texts(""), Texts{});
+}
+
+TEST(ItemReader, TheSameItemsWhereverTheBytesAreCut) {
+    const std::string content = " .07\r\n 250, rest\r\n\r\n 3\r\rx\n";
+    const Texts whole = texts(content);
+    for (std::size_t piece = 1; piece < content.size(); ++piece) EXPECT_EQ(texts(content, piece), whole) << piece;
+}
+
+TEST(ItemReader, ValueOfALineOfAnyLengthWithItsTextBounded) {
+    for (std::size_t zeros : {std::size_t{10}, std::size_t{70000}, std::size_t{3} << 20}) {
+        const std::string content = " .07\r\n" + std::string(zeros, '0') + "250\r\n 3\r\n";
+        kin::ItemReader r(kin::bytesOf(content, 4096));
+        ASSERT_TRUE(r.next());
+        const auto count = r.next();
+        ASSERT_TRUE(count);
+        EXPECT_EQ(count->value, 250) << zeros << " zeros";
+        EXPECT_EQ(count->textComplete, zeros + 3 <= kin::kItemTextKept);
+        EXPECT_LE(count->text.size(), kin::kItemTextKept);
+        const auto third = r.next();
+        ASSERT_TRUE(third);
+        EXPECT_EQ(third->value, 3);
+    }
+}
+
+TEST(ItemReader, AFailingSourceIsAReadErrorEvenMidLine) {
+    int calls = 0;
+    kin::ItemReader r([&calls](char* buffer, std::size_t) -> long {
+        if (calls++ > 0) return -1;
+        buffer[0] = '1';
+        buffer[1] = '\n';
+        buffer[2] = '2';
+        return 3;
+    });
+    const auto first = r.next();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->value, 1);
+    EXPECT_EQ(r.next(), std::nullopt) << "the line cut by the failure is not an item";
+    EXPECT_EQ(r.next(), std::nullopt);
+}
+
+TEST(NumericValue, DigitsBeyondTheKeptOnesStillDecideTheRounding) {
+    // 2^53 + 1 lies halfway between two doubles: ties to even gives 2^53, and any non-zero digit
+    // however far behind tips it to 2^53 + 2.
+    const std::string half = "9007199254740993";
+    EXPECT_EQ(kin::numericValue(half), 9007199254740992.0);
+    EXPECT_EQ(kin::numericValue(half + "." + std::string(2000, '0')), 9007199254740992.0);
+    EXPECT_EQ(kin::numericValue(half + "." + std::string(2000, '0') + "1"), 9007199254740994.0);
+    EXPECT_EQ(kin::numericValue(half + std::string(2000, '0') + "e-2000"), 9007199254740992.0);
+    EXPECT_EQ(kin::numericValue("0." + std::string(1000, '0') + "1e500"), 0) << "1e-501";
+    EXPECT_EQ(kin::numericValue("0." + std::string(1000, '0') + "1e1010"), 1e9);
 }
 
 }  // namespace

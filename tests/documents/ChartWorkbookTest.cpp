@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
@@ -119,6 +120,60 @@ TEST(ChartWorkbook, PressureVolumeChartAndAnUnwritablePlace) {
     EXPECT_TRUE(chart.contains("Volum (cm3)"));
     EXPECT_FALSE(kin::writeChartWorkbook(QDir(dir.path()).filePath("no/such/folder/v.xlsx"), table,
                                          kin::ChartKind::PressureVolume));
+}
+
+// The text of the first element `name` (with its attributes) in an XML part, or empty.
+QString element(const QByteArray& xml, const char* name) {
+    const QRegularExpression re(QStringLiteral("<%1[ />][^>]*>").arg(QString::fromLatin1(name)));
+    return re.match(QString::fromUtf8(xml)).captured(0);
+}
+
+TEST(ChartWorkbook, ChartBesideTheTextWithMarkersTheLawAndOneLandscapePage) {
+    const std::string header[] = {
+        "Taula de Pressió-Volum a Temperatura constant\r\nDiàmetre:  1   Num. partícules:  343\r\n"
+        "  Temp(K):  100\r\n  P(Pa) \t V(cm3)\r\n",
+        "Dades Pressió-Temperatura a Volum constant\r\nDiàmetre:  1   Partícules:  343\r\n"
+        "  Volum (cm3):  2690\r\n  P (Pa)  \tT (K)\r\n"};
+    struct Case {
+        kin::ChartKind kind;
+        std::string table;
+        QString trendline;  // what the law's trendline holds
+    };
+    for (const Case& c :
+         {Case{kin::ChartKind::PressureVolume, header[0] + " 12033\t 4647\r\n 24102\t 2320\r\n",
+               "<c:trendlineType val=\"power\"/>"},
+          Case{kin::ChartKind::PressureTemperature, header[1] + " 11200\t 400\r\n 8400\t 300\r\n",
+               // through the origin, and drawn back from the coldest row to 0 K
+               "<c:trendlineType val=\"linear\"/><c:forward val=\"0\"/><c:backward val=\"300\"/>"
+               "<c:intercept val=\"0\"/>"}}) {
+        QTemporaryDir dir;
+        const QString path = QDir(dir.path()).filePath("c.xlsx");
+        ASSERT_TRUE(kin::writeChartWorkbook(path, c.table, c.kind));
+        const auto book = readZip(path);
+        const QByteArray chart = zipEntry(book, "xl/charts/chart1.xml").value_or(QByteArray());
+        const QByteArray drawing = zipEntry(book, "xl/drawings/drawing1.xml").value_or(QByteArray());
+        const QByteArray sheet = zipEntry(book, "xl/worksheets/sheet1.xml").value_or(QByteArray());
+
+        // The header's lines run on to the right of column A: the chart starts below them, right
+        // of the two data columns.
+        const QRegularExpression from(QStringLiteral("<xdr:from><xdr:col>(\\d+)</xdr:col>.*?<xdr:row>(\\d+)</xdr:row>"));
+        const QRegularExpressionMatch anchor = from.match(QString::fromUtf8(drawing));
+        ASSERT_TRUE(anchor.hasMatch());
+        EXPECT_GE(anchor.captured(1).toInt(), 2) << "right of columns A and B";
+        EXPECT_GE(anchor.captured(2).toInt(), 4) << "below the four header lines";
+
+        EXPECT_TRUE(chart.contains("<c:marker><c:symbol val=\"circle\"/><c:size val=\"10\"/><c:spPr><a:solidFill>"));
+        EXPECT_TRUE(chart.contains(c.trendline.toUtf8())) << c.trendline.toStdString();
+        // Both axes from 0: the horizontal one first, then the pressure.
+        const QRegularExpression axisMin(QStringLiteral("<c:valAx>.*?<c:min val=\"0\"/></c:scaling><c:axPos val=\"(.)\""));
+        QStringList fromZero;
+        for (auto it = axisMin.globalMatch(QString::fromUtf8(chart)); it.hasNext();) fromZero << it.next().captured(1);
+        EXPECT_EQ(fromZero, (QStringList{"b", "l"}));
+
+        EXPECT_EQ(element(sheet, "pageSetUpPr"), "<pageSetUpPr fitToPage=\"1\"/>");
+        // fitToWidth and fitToHeight are left out: both are 1 by default, one page.
+        EXPECT_EQ(element(sheet, "pageSetup"), "<pageSetup paperSize=\"9\" orientation=\"landscape\"/>");
+    }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // clipboard holds, and the one message when the file or a service is missing.
 #include "DocumentCommands.h"
 
+#include <memory>
+
 #include <QAction>
 #include <QFileInfo>
 #include <gtest/gtest.h>
@@ -151,6 +153,30 @@ TEST(DocumentCommands, NoProgramForTheTypeGivesTheMessage) {
         EXPECT_EQ(b.services.openAttempts.size(), 1) << action << ": tried once, not retried";
         EXPECT_EQ(b.services.failures, 1) << action;
     }
+}
+
+TEST(DocumentCommands, AnAnswerAfterTheWindowIsGoneStillGivesTheMessage) {
+    app();
+    TestEnvironment te;
+    TestCore core;
+    ResourceFolder resources;
+    resources.write("T_Kinetra.pdf", "x");
+    QTemporaryDir pupil;
+    FakeDocumentServices services;
+    services.answerLater = true;
+    kin::HelpWindows help;
+    auto window = std::make_unique<MenuSceneWindow>(SceneKind::Liquid, te.env, core);
+    kin::connectDocumentCommands(*window, services, help, te.env, pupil.path());
+    kin::findAction(*window, "FinTeo")->trigger();
+    kin::findAction(*window, "FinTeo")->trigger();
+    ASSERT_EQ(services.pending.size(), 2u);
+    EXPECT_EQ(services.failures, 0) << "nothing is shown before the desktop answers";
+    services.pending[0](true);
+    EXPECT_EQ(services.failures, 0);
+    window.reset();
+    services.pending[1](false);
+    EXPECT_EQ(services.failures, 1);
+    EXPECT_EQ(services.failureOwner, nullptr) << "the window is gone: the message stands alone";
 }
 
 TEST(DocumentCommands, RefusedClipboardEndsTheCommandWithTheMessage) {

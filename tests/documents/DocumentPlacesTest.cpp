@@ -1,10 +1,18 @@
 // Where the resource files are found and where new documents go.
 #include "DocumentPlaces.h"
 
+#include <sys/stat.h>
+
+#include <functional>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include "ChartWorkbook.h"
+#include "DocumentTestSupport.h"
+#include "WorksheetHeading.h"
 
 namespace {
 
@@ -50,6 +58,37 @@ TEST(DocumentPlaces, NeverOverwritesAndLeavesNothingBehindAFailedWrite) {
 
     EXPECT_TRUE(kin::saveNewDocument(folder, "Fitxa Sòlid", "odt", [](const QString&) { return false; }).isEmpty());
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 2) << "a failed write leaves no file";
+}
+
+TEST(DocumentPlaces, PupilDocumentsTakeTheModeTheUmaskGives) {
+    kin::test::ResourceFolder resources;
+    ASSERT_TRUE(kin::test::writeZip(resources.path("InformFitxa.odt"), kin::test::worksheetPackage()));
+    const std::string table = "Dades Pressió-Volum a Temperatura constant\r\n  P (Pa)  \tV (cm3)\r\n 8400\t 300\r\n";
+    // Each writer the commands use: the worksheet's package rewrite and the workbook writer.
+    const std::pair<const char*, std::function<bool(const QString&)>> writers[] = {
+        {"worksheet",
+         [&](const QString& temp) {
+             return kin::writeWorksheetWithHeading(resources.path("InformFitxa.odt"), temp, "Kinetra. Gas.");
+         }},
+        {"workbook", [&](const QString& temp) { return kin::writeChartWorkbook(temp, table, kin::ChartKind::PressureVolume); }},
+    };
+    const std::pair<mode_t, QFile::Permissions> masks[] = {
+        {022, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther},
+        {027, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup},
+        {077, QFile::ReadOwner | QFile::WriteOwner},
+    };
+    QTemporaryDir dir;
+    for (const auto& [name, write] : writers) {
+        for (const auto& [mask, expected] : masks) {
+            const mode_t saved = ::umask(mask);
+            const QString path = kin::saveNewDocument(dir.path() + "/Kinetra3", "Doc", "bin", write);
+            ::umask(saved);
+            ASSERT_FALSE(path.isEmpty()) << name;
+            // Owner, group and others only: QFile also reports the owner's bits as the user's.
+            const QFile::Permissions shown = QFile::permissions(path) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
+            EXPECT_EQ(shown, expected) << name << " under umask " << std::oct << mask;
+        }
+    }
 }
 
 }  // namespace

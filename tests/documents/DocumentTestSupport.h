@@ -1,6 +1,7 @@
 #pragma once
 // What the document tests share: the application, a fake of the outside services, a scene window
 // that builds the shared menus, a resource folder to run in, and reading and writing zip packages.
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -39,11 +40,14 @@ inline QApplication& app() {
 // Records what the commands asked of the outside world; each service can be made to refuse.
 class FakeDocumentServices : public DocumentServices {
 public:
-    bool openWithDesktop(const QString& path) override {
+    void openWithDesktop(const QString& path, std::function<void(bool)> done) override {
         openAttempts << path;
-        if (!openSucceeds) return false;
-        opened << path;
-        return true;
+        if (answerLater) {
+            pending.push_back(std::move(done));
+            return;
+        }
+        if (openSucceeds) opened << path;
+        done(openSucceeds);
     }
     bool putOnClipboard(const QString& text) override {
         clipboardWrites << text;
@@ -57,6 +61,9 @@ public:
     }
 
     bool openSucceeds = true;
+    // The desktop answers only when the test calls the pending outcomes.
+    bool answerLater = false;
+    std::vector<std::function<void(bool)>> pending;
     bool clipboardSucceeds = true;
     QStringList openAttempts;
     QStringList opened;
@@ -92,7 +99,7 @@ public:
         addFileMenu(*this, kind);
         QMenu* actions = addMenu(*this, "mnuAccions", "A&ccions");
         addItem(actions, "AccionsCongelar", "Congelar imatge")->setCheckable(true);
-        addWindowMenu(*this, kind);
+        addWindowMenu();
         addHelpCommand(*this);
     }
     std::string tableText() const override { return test_.table; }
@@ -101,6 +108,7 @@ public:
 protected:
     void placeControls() override {}
     void showScene() override {}
+    LayoutExtent designExtent() const override { return {}; }
 
 private:
     TestCore& test_;

@@ -124,6 +124,37 @@ TEST_F(GasPressureTest, PTTableExample) {
               " 14000\t 500\r\n");
 }
 
+// A new diameter changes the free volume that a table then states, while the volume the gas had
+// kept was the one of the particles before: the box and the rows must still give one pressure.
+TEST_F(GasPressureTest, TablesStartedAfterANewDiameterShowTheirRowsPressureInTheBox) {
+    load();
+    setTemperature(150);
+    scene.changeVolume(6740);
+    ASSERT_EQ(text(GasCtl::txtVolum), " 2888");
+    completePeriod(18403.4);
+    ASSERT_EQ(text(GasCtl::txtPres), " 30998");
+    scene.chooseDiameter(DiameterPreset::Half);
+    ASSERT_EQ(text(GasCtl::txtVolum), " 2975");
+
+    scene.startPTTable();
+    EXPECT_NE(scene.TableText.find("  Volum (cm3):  2975\r\n  P (Pa)  \tT (K)\r\n 30998\t 150\r\n"), std::string::npos)
+        << scene.TableText;
+    completePeriod(1);
+    EXPECT_EQ(text(GasCtl::txtPres), " 30998") << "nothing has changed since the first row";
+    setTemperature(160);
+    completePeriod(1);
+    EXPECT_EQ(scene.TableText.substr(scene.TableText.rfind("\r\n", scene.TableText.size() - 3) + 2), " 33065\t 160\r\n");
+    EXPECT_EQ(text(GasCtl::txtPres), " 33065");
+
+    scene.clearTable();
+    scene.chooseDiameter(DiameterPreset::Default);
+    ASSERT_EQ(text(GasCtl::txtVolum), " 2888");
+    scene.startPVTable();
+    completePeriod(1);
+    const std::string firstRow = scene.TableText.substr(scene.TableText.rfind("\r\n", scene.TableText.size() - 3) + 2);
+    EXPECT_EQ(firstRow, text(GasCtl::txtPres) + "\t 2888\r\n");
+}
+
 TEST_F(GasPressureTest, HalfDiameterHeaderLine) {
     measured();
     scene.chooseDiameter(DiameterPreset::Half);

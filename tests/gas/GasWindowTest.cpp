@@ -17,6 +17,7 @@
 #include "ParticleColours.h"
 #include "Rounding.h"
 #include "RuntimeFolder.h"
+#include "TemporarySettings.h"
 
 namespace kin::test {
 namespace {
@@ -54,6 +55,7 @@ protected:
 
     QApplication app{argc, argv};
     RuntimeFolder runtime;
+    TemporarySettings settings{false};  // the exact pixels of the design
     Gravetat g;
     FakeClock clock;
     FakeRandom random;
@@ -198,6 +200,32 @@ TEST_F(GasWindowTest, BoxesShowTheStartOfTheirNumberAndLeaveCtrlShortcutsToTheMe
     // Typing still reaches the box.
     QTest::keyClicks(pres, "7");
     EXPECT_EQ(pres->text().toStdString(), "7" + numberText(scene.ShownPressure));
+}
+
+// A table disables the bar that has the focus; the focus must not land in a text box, which
+// would show its text selected.
+TEST_F(GasWindowTest, StartingATableLeavesTheFocusOnTheBarStillInUse) {
+    ASSERT_TRUE(window.load());
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    clock.advance(10);
+    ASSERT_TRUE(waitFor([&] { return action("DadesPV")->isEnabled(); }));
+    struct Case {
+        const char* table;
+        const char* focusedBefore;
+        const char* focusedAfter;
+    };
+    for (const Case& c : {Case{"DadesPV", "VScrollTemp", "HScrollVolum"}, Case{"DadesPT", "HScrollVolum", "VScrollTemp"}}) {
+        SCOPED_TRACE(c.table);
+        trigger("DadesEsborrar");
+        bar(c.focusedBefore)->setFocus();
+        ASSERT_TRUE(waitFor([&] { return bar(c.focusedBefore)->hasFocus(); }));
+        trigger(c.table);
+        ASSERT_FALSE(bar(c.focusedBefore)->isEnabled());
+        EXPECT_EQ(QApplication::focusWidget(), bar(c.focusedAfter));
+        for (const QLineEdit* box : window.findChildren<QLineEdit*>())
+            EXPECT_FALSE(box->hasSelectedText()) << box->objectName().toStdString();
+    }
 }
 
 TEST_F(GasWindowTest, ADraggedThumbStaysWhereThePupilHoldsIt) {

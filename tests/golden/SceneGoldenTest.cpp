@@ -13,6 +13,7 @@
 #include "Recording.h"
 #include "SceneBench.h"
 #include "StateDigest.h"
+#include "TemporarySettings.h"
 #include "WindowDump.h"
 
 namespace kin::golden {
@@ -175,6 +176,7 @@ protected:
         rec.check();
     }
 
+    test::TemporarySettings settings{false};  // the recordings hold the design's pixels
 };
 
 TEST_F(SceneGolden, Gas) { runScene(SceneKind::Gas, 216, 1, gasScript(), "gas"); }

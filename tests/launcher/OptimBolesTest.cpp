@@ -9,6 +9,7 @@
 
 #include "Fonts.h"
 #include "RuntimeFolder.h"
+#include "TemporarySettings.h"
 #include "TestApplication.h"
 
 namespace {
@@ -20,6 +21,7 @@ using kin::test::app;
 TEST(OptimBoles, TheRowOfSquaresGrowsWithEachPassedTrialUntilTheWindowHandsOver) {
     app();
     kin::test::RuntimeFolder runtime;
+    kin::test::TemporarySettings settings{false};  // the exact pixels of the design
     kin::FakeClock clock;
     kin::FakeRandom random;
     int finished = 0;

@@ -3,7 +3,10 @@
 #include "Simulets.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QImage>
+#include <QLabel>
+#include <QPainter>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -14,8 +17,11 @@
 #include <gtest/gtest.h>
 
 #include "CalibrationFile.h"
+#include "Fonts.h"
 #include "FakeLauncherServices.h"
+#include "Resources.h"
 #include "RuntimeFolder.h"
+#include "TemporarySettings.h"
 #include "TestApplication.h"
 
 namespace {
@@ -43,6 +49,7 @@ protected:
     QTimer* clock() { return child<QTimer>("tmrRellotge"); }
 
     kin::test::RuntimeFolder runtime;
+    kin::test::TemporarySettings settings{false};  // the exact pixels of the design
     QTemporaryDir folder;
     kin::FakeRandom random;
     kin::test::FakeLauncherServices services;
@@ -86,8 +93,13 @@ TEST_F(SimuletsTest, MenusAndCaptionsAreThoseOfTheDesign) {
     EXPECT_EQ(bar[1], child<QAction>("SimuletP"));
     EXPECT_EQ(bar[2], child<QAction>("FinRecom"));
     EXPECT_EQ(bar[3], child<QAction>("mnuAutor"));
-    EXPECT_EQ(child<QMenu>("mnuOpcions")->actions(),
-              (QList<QAction*>{child<QAction>("OpcionsMinim"), child<QAction>("OpcionsSortir")}));
+    // The design's items keep their places; the fit to the screen comes after them.
+    const QList<QAction*> opcions = child<QMenu>("mnuOpcions")->actions();
+    ASSERT_EQ(opcions.size(), 4);
+    EXPECT_EQ(opcions.mid(0, 2), (QList<QAction*>{child<QAction>("OpcionsMinim"), child<QAction>("OpcionsSortir")}));
+    EXPECT_TRUE(opcions[2]->isSeparator());
+    EXPECT_EQ(opcions[3], child<QAction>("AjustarPantalla"));
+    EXPECT_EQ(opcions[3]->text(), "Ajustar a la pantalla");
     EXPECT_EQ(child<QMenu>("mnuOpcions")->title(), "&Opcions");
     EXPECT_EQ(child<QAction>("OpcionsMinim")->text(), "Minimitzar");
     EXPECT_EQ(child<QAction>("OpcionsSortir")->text(), "Sortir");
@@ -99,6 +111,56 @@ TEST_F(SimuletsTest, MenusAndCaptionsAreThoseOfTheDesign) {
     EXPECT_EQ(child<QLabel>("lblTitol(0)")->text(), "Model basat en la teoria cineticomolecular");
     EXPECT_TRUE(clock()->isActive());
     EXPECT_EQ(clock()->interval(), 50);
+}
+
+// The subtitle's pointer is the icon's hand pointing left; it points with the tip of its finger.
+TEST_F(SimuletsTest, PointerHotSpotIsTheTipOfTheLeftPointingFinger) {
+    const QCursor pointer = kin::launcher::handCursor(QStringLiteral(KIN_BINARY_DIR));
+    const QImage hand = pointer.pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(hand.size(), QSize(32, 32));
+    const auto opaque = [&](int x, int y) { return qAlpha(hand.pixel(x, y)) > 128; };
+    const QPoint tip = pointer.hotSpot();
+    EXPECT_TRUE(opaque(tip.x(), tip.y()));
+    int leftmost = 32, cuffLeft = 32;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            if (opaque(x, y)) leftmost = std::min(leftmost, x);
+            const QRgb p = hand.pixel(x, y);
+            if (qAlpha(p) == 255 && qRed(p) < 60 && qGreen(p) > 180 && qBlue(p) > 200) cuffLeft = std::min(cuffLeft, x);
+        }
+    EXPECT_EQ(leftmost, tip.x()) << "nothing of the hand lies left of the fingertip";
+    int above = 0, below = 0;  // the tip is the middle of the finger's end
+    while (opaque(tip.x(), tip.y() - above - 1)) ++above;
+    while (opaque(tip.x(), tip.y() + below + 1)) ++below;
+    EXPECT_LE(std::abs(above - below), 1);
+    EXPECT_GT(cuffLeft, 20) << "the cuff at the wrist, on the right";
+}
+
+// Ink of a text drawn in black on white, in pixels darker than mid grey.
+int inkOf(const QString& text, const QFont& font) {
+    QImage img(400, 120, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    p.drawText(img.rect(), Qt::AlignCenter, text);
+    p.end();
+    int ink = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) ink += qGray(img.pixel(x, y)) < 128;
+    return ink;
+}
+
+// "Fi " is designed in Arial Black: its substitute must have a black cut of its own, not the bold
+// that a family without one gives for it.
+TEST_F(SimuletsTest, FiIsSetInARealBlackWeight) {
+    kin::installFontSubstitutes();
+    window.load({1.0f, false});
+    const QFont fi = child<QLabel>("lblFi")->font();
+    EXPECT_EQ(QFontInfo(fi).styleName(), "Black") << QFontInfo(fi).family().toStdString();
+    QFont bold = fi;
+    bold.setWeight(QFont::Bold);
+    EXPECT_GT(inkOf("Fi", fi), inkOf("Fi", bold) * 1.1);
 }
 
 TEST_F(SimuletsTest, EachControlHasItsPlaceFontAndColourAtLoad) {
@@ -228,6 +290,7 @@ class PicturePages : public WithApplication, public ::testing::TestWithParam<dou
 
 TEST_P(PicturePages, EachPageShowsItsWholePictureInItsBox) {
     kin::test::RuntimeFolder runtime;
+    kin::test::TemporarySettings settings{false};
     kin::FakeRandom random;
     kin::test::FakeLauncherServices services;
     Simulets window(random, services, QStringLiteral(KIN_BINARY_DIR));

@@ -63,7 +63,7 @@ TEST(Markup, BlocksOfADocument) {
     EXPECT_EQ(table.kind, BlockKind::Table);
     EXPECT_TRUE(table.headerRow);
     ASSERT_EQ(table.rows.size(), 2u);
-    EXPECT_EQ(plainText(table.rows[1][0]), "18 240");
+    EXPECT_EQ(plainText(table.rows[1][0]), QString::fromUtf8("18\u00a0240"));
     EXPECT_EQ(doc.blocks[7].kind, BlockKind::Graph);
     EXPECT_EQ(doc.blocks[7].name, "hiperbola");
     EXPECT_EQ(doc.blocks[8].kind, BlockKind::Note);
@@ -78,6 +78,29 @@ TEST(Markup, NonBreakingSpacesSurviveWhileTheSourcesBlanksCollapse) {
     const Document doc = parseMarkup(QString::fromUtf8("- 0\u00a0K  =\t\u2212273\u00a0°C\n  a la vora\n"));
     ASSERT_EQ(doc.blocks.size(), 1u);
     EXPECT_EQ(plainText(doc.blocks[0].text), QString::fromUtf8("0\u00a0K = \u2212273\u00a0°C a la vora"));
+}
+
+// A line may not end inside a quantity: "1 / 000 K" or "10 / s" split a number the pupil has to read.
+TEST(Markup, NumbersStayWithTheirDigitGroupsAndUnits) {
+    struct Case {
+        const char* source;
+        const char* bound;  // _ marks a non-breaking space
+    };
+    const Case cases[] = {
+        {"de 100 K a 1 000 K", "de 100_K a 1_000_K"},
+        {"uns 101 300 Pa, 1 200 cm³ i 3 243 cm3", "uns 101_300_Pa, 1_200_cm³ i 3_243_cm3"},
+        {"espera 10 s, 15 segons o 100 ms", "espera 10_s, 15_segons o 100_ms"},
+        {"27 °C, un 4,5 % i 1 m²", "27_°C, un 4,5_% i 1_m²"},
+        {"**50 000 Pa** i **10** segons", "**50_000_Pa** i **10**_segons"},
+        {"60 000 000 Pa·cm³ i 182,4 Pa/K", "60_000_000_Pa·cm³ i 182,4_Pa/K"},
+        // Words that only start like a unit, numbers that are not groups, and counts stay as they are.
+        {"de 4 a 7 partícules, 10 Kinetra, 5 sessions, 12 0000", "de 4 a 7 partícules, 10 Kinetra, 5 sessions, 12 0000"},
+        {"P~1~ · V~1~ = 20 000 · 3 000", "P~1~ · V~1~ = 20_000 · 3_000"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(bindNumbers(QString::fromUtf8(c.source)), QString::fromUtf8(c.bound).replace('_', QChar(0x00A0)))
+            << c.source;
+    EXPECT_EQ(plainText(parseInline(QString::fromUtf8("**10** s"))), QString::fromUtf8("10\u00a0s"));
 }
 
 TEST(Markup, TablesSeparatedByABlankLineStayApart) {

@@ -313,18 +313,14 @@ TEST(ResourceFolder, IconAndPointerAreHandsOnTransparentSquares) {
             }
         EXPECT_GT(cyan, 20);  // the cuff
     }
-    // The pointer's hot spot is the fingertip at (6, 1): the finger is there, the corner beside it is not.
-    const QImage pointer = QImage(kFolder + "Ma.png").convertToFormat(QImage::Format_ARGB32);
-    EXPECT_GT(qAlpha(pointer.pixel(6, 2)), 200);
-    EXPECT_LT(qAlpha(pointer.pixel(6, 0)), 128);
-    EXPECT_EQ(qAlpha(pointer.pixel(0, 0)), 0);
-    // Where the finger joins the palm the hand is solid skin, not a see-through hole.
+    // The pointer over the subtitle is the window icon's picture.
     const QImage icon = QImage(kFolder + "Partilab.png").convertToFormat(QImage::Format_ARGB32);
-    for (QRgb joint : {pointer.pixel(6, 15), icon.pixel(15, 5)}) {
-        EXPECT_EQ(qAlpha(joint), 255);
-        EXPECT_GT(qRed(joint), 230);
-        EXPECT_LT(qBlue(joint), 215);
-    }
+    EXPECT_EQ(QImage(kFolder + "Ma.png").convertToFormat(QImage::Format_ARGB32), icon);
+    // Where the finger joins the fist the hand is solid skin, not a see-through hole.
+    const QRgb joint = icon.pixel(12, 11);
+    EXPECT_EQ(qAlpha(joint), 255);
+    EXPECT_GT(qRed(joint), 230);
+    EXPECT_LT(qBlue(joint), 215);
 }
 
 TEST(ResourceFolder, NotesFileIsUtf8AndExplainsPastingTables) {

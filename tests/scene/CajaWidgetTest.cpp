@@ -182,4 +182,53 @@ TEST(CajaWidget, RepaintOfTheShapesLeavesNothingBehind) {
     }
 }
 
+// A frame painted over the kept copy of the background and drawing, and the same frame painted
+// afresh, after each change that must renew the copy (and after one that must not).
+TEST(CajaPainter, AWholeFrameOverItsKeptDrawingEqualsAFreshPaint) {
+    kin::CajaModel m;
+    m.background = {192, 255, 255};
+    kin::drawContainer(m, 7000, 7000, 10, 10, 1750, 1750, 2, 1, kin::FrontShape::TransparentFrame);
+    kin::CircleShape& c = m.circle(0);
+    c.visible = true;
+    c.left = c.top = 3000;
+    c.width = c.height = 128;
+    kin::CajaPainter kept;
+    const auto frame = [&](kin::CajaPainter& painter, double factor, double dpr, bool fresh) {
+        const QSize size(int(std::lround(8770 * factor / 15)), int(std::lround(8770 * factor / 15)));
+        QImage img(int(std::lround(size.width() * dpr)), int(std::lround(size.height() * dpr)), QImage::Format_RGB32);
+        img.setDevicePixelRatio(dpr);
+        img.fill(Qt::black);
+        QPainter p(&img);
+        if (fresh) {
+            p.fillRect(QRectF(QPointF(0, 0), size), QColor(m.background.r, m.background.g, m.background.b));
+            painter.paint(p, m, 15, factor);
+        } else {
+            painter.paintFrame(p, m, 15, factor, size);
+        }
+        return img;
+    };
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+        double factor, dpr;
+    } steps[] = {
+        {"first frame", [] {}, 1, 1},
+        {"a particle moved", [&] { c.left = 5000; }, 1, 1},
+        {"the box redrawn smaller",
+         [&] {
+             m.clearDrawing();
+             kin::drawContainer(m, 5000, 5000, 10, 10, 1250, 1250, 2, 1, kin::FrontShape::TransparentFrame);
+         },
+         1, 1},
+        {"another background", [&] { m.background = {192, 255, 192}; }, 1, 1},
+        {"magnified", [] {}, 1.5, 1},
+        {"at a device pixel ratio of 2", [] {}, 1.5, 2},
+    };
+    for (const auto& step : steps) {
+        step.apply();
+        kin::CajaPainter fresh;
+        EXPECT_EQ(frame(kept, step.factor, step.dpr, false), frame(fresh, step.factor, step.dpr, true)) << step.change;
+    }
+}
+
 }  // namespace

@@ -1,5 +1,10 @@
 // End to end: the built simulator started as the launcher starts it.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QThread>
@@ -82,6 +87,40 @@ TEST(KinetraProcess, OfTwoCopiesStartedAtOnceExactlyOneStays) {
     EXPECT_EQ(ended.exitCode(), 0);
     stop(a);
     stop(b);
+}
+
+TEST(KinetraProcess, AFifoInTheFilesPlaceDoesNotHoldTheStartUp) {
+    RuntimeFolder rt;
+    ASSERT_EQ(::mkfifo(rt.file().c_str(), 0600), 0);
+    QProcess p;
+    p.setProcessEnvironment(envFor(rt));
+    p.start(KINETRA3_PATH, {});
+    ASSERT_TRUE(p.waitForStarted(5000));
+    // The solid window's stamp shows that the start-up ended with a scene window.
+    EXPECT_TRUE(waitFor([&] { return QFileInfo(QString::fromStdString(rt.file())).isFile() && rt.read() == "0\r\n0\r\n 1\r\n"; },
+                        15000));
+    EXPECT_EQ(p.state(), QProcess::Running);
+    stop(p);
+}
+
+TEST(KinetraProcess, WithoutARuntimeFolderItMakesItsOwnAndSaysNothingAboutIt) {
+    QTemporaryDir tmp;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.remove("XDG_RUNTIME_DIR");
+    env.insert("TMPDIR", tmp.path());
+    const QString file = tmp.path() + QStringLiteral("/kinetra3-%1/Optim_boles.txt").arg(::geteuid());
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(KINETRA3_PATH, {});
+    ASSERT_TRUE(p.waitForStarted(5000));
+    EXPECT_TRUE(waitFor([&] {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) && f.readAll() == "0\r\n0\r\n 1\r\n";
+    }, 15000));
+    stop(p);
+    EXPECT_FALSE(QString::fromLocal8Bit(p.readAllStandardError()).contains("XDG_RUNTIME_DIR"));
+    EXPECT_FALSE(QFile::exists(tmp.path() + "/Optim_boles.txt"));
 }
 
 }  // namespace

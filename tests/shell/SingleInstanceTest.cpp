@@ -1,11 +1,15 @@
 #include "SingleInstanceGuard.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHostInfo>
 #include <QSysInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "RuntimeFolder.h"
@@ -53,6 +57,53 @@ TEST(SingleInstanceGuard, StaleLockOfACrashedCopyIsTakenOver) {
     lock.close();
     kin::SingleInstanceGuard guard(QStringLiteral("kin-test-b"));
     EXPECT_TRUE(guard.check("QMainWindow", "Gas"));
+}
+
+bool isSocket(const QString& path) {
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISSOCK(st.st_mode);
+}
+
+// The lock and the socket sit in the private folder; a folder too deep for a socket address gives
+// the socket a short name there, and one too deep even for that sends it to the next private
+// folder, never to the shared temporary folder itself.
+TEST(SingleInstanceGuard, LockAndSocketStayInPrivateFolders) {
+    app();
+    QTemporaryDir base;
+    const QString tmp = base.path() + "/tmp";
+    ASSERT_TRUE(QDir().mkpath(tmp));
+    const QString privateTmp = tmp + QStringLiteral("/kinetra3-%1").arg(::geteuid());
+    const QByteArray savedTemp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", tmp.toLocal8Bit());
+    const QString name = "kin-test-place";
+    const QString shortName = QStringLiteral("k%1.s").arg(qHash(name) & 0xffffffu, 6, 16, QLatin1Char('0'));
+    struct Depth {
+        int folderLength;
+        bool shortName;
+        bool inTmp;
+    };
+    for (const Depth d : {Depth{40, false, false}, Depth{85, true, false}, Depth{95, false, true}}) {
+        const QString folder = base.path() + "/" + QString(d.folderLength - base.path().size() - 1, 'd');
+        ASSERT_EQ(folder.size(), d.folderLength);
+        qputenv("XDG_RUNTIME_DIR", folder.toLocal8Bit());
+        {
+            kin::SingleInstanceGuard first(name);
+            QString gotCaption;
+            first.onActivate = [&](const QString&, const QString& t) { gotCaption = t; };
+            ASSERT_TRUE(first.check("QMainWindow", "Gas"));
+            EXPECT_TRUE(QFile::exists(folder + "/" + name + ".lock")) << d.folderLength;
+            const QString socket = (d.inTmp ? privateTmp : folder) + "/" + (d.shortName ? shortName : name + ".socket");
+            EXPECT_TRUE(isSocket(socket)) << socket.toStdString();
+            EXPECT_TRUE(QDir(tmp).entryList(QDir::System | QDir::Files).isEmpty()) << "nothing in the shared folder";
+
+            kin::SingleInstanceGuard second(name);
+            EXPECT_FALSE(second.check("QMainWindow", "Líquid"));
+            while (gotCaption.isEmpty()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            EXPECT_EQ(gotCaption, "Líquid") << d.folderLength;
+        }
+        QDir(folder).removeRecursively();
+    }
+    qputenv("TMPDIR", savedTemp);
 }
 
 TEST(WindowClassName, ClassOfTheToolkitCutTo80) {

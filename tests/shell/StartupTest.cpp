@@ -1,6 +1,8 @@
 // The start-up's reading of the calibration file on a real file in a temporary runtime folder.
 #include "StartupLogic.h"
 
+#include <QFileInfo>
+
 #include <gtest/gtest.h>
 
 #include "RuntimeFolder.h"
@@ -48,7 +50,7 @@ TEST_P(StartupRead, SideCountSceneAndRewrite) {
     kin::test::RuntimeFolder rt;
     if (c.content) rt.write(*c.content);
     kin::Gravetat g;
-    const SceneKind scene = kin::runStartup(g, 15360);
+    const SceneKind scene = kin::runStartup(g, 15360, 10800);
     EXPECT_EQ(g.SideCount, c.sideCount);
     EXPECT_EQ(g.CalibratedCount, c.sideCount * c.sideCount * c.sideCount);
     EXPECT_EQ(scene, c.scene);
@@ -58,15 +60,21 @@ TEST_P(StartupRead, SideCountSceneAndRewrite) {
 INSTANTIATE_TEST_SUITE_P(Cases, StartupRead, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<StartupCase>& i) { return i.param.name; });
 
-TEST(StartupScale, ChosenFromTheWidth) {
+TEST(StartupScale, ChosenFromTheWidthWhereTheScenesFit) {
     kin::test::RuntimeFolder rt;
     kin::Gravetat g;
-    kin::runStartup(g, 12000);
-    EXPECT_EQ(g.ScreenScale, 0.78125f);
-    EXPECT_TRUE(g.ScreenRescaled);
-    kin::runStartup(g, 16000);
-    EXPECT_EQ(g.ScreenScale, 1.0f);
-    EXPECT_FALSE(g.ScreenRescaled);
+    const struct { double width, height; float scale; bool rescaled; } cases[] = {
+        {12000, 9000, 0.78125f, true},  // 800 pixels wide
+        {16000, 10800, 1, false},
+        {19200, 12000, 1.125f, true},  // wide and tall enough for the largest layout
+        {19200, 11000, 1, false},      // the width rule's 1.125 would be cut at the bottom
+        {19200, 9900, 0.78125f, true}, // 1280 × 720 with its title and menu bars
+    };
+    for (const auto& c : cases) {
+        kin::runStartup(g, c.width, c.height);
+        EXPECT_EQ(g.ScreenScale, c.scale) << c.width << " x " << c.height;
+        EXPECT_EQ(g.ScreenRescaled, c.rescaled) << c.width << " x " << c.height;
+    }
 }
 
 TEST(StartupBadFile, DirectoryUnreadableAndSymlinkStillOpenAScene) {
@@ -74,7 +82,7 @@ TEST(StartupBadFile, DirectoryUnreadableAndSymlinkStillOpenAScene) {
         kin::test::RuntimeFolder rt;
         QDir().mkpath(QString::fromStdString(rt.file()));
         kin::Gravetat g;
-        EXPECT_EQ(kin::runStartup(g, 15360), SceneKind::Solid);
+        EXPECT_EQ(kin::runStartup(g, 15360, 10800), SceneKind::Solid);
         EXPECT_EQ(g.SideCount, 4);
     }
     {
@@ -82,7 +90,7 @@ TEST(StartupBadFile, DirectoryUnreadableAndSymlinkStillOpenAScene) {
         rt.write(" .07\r\n 400\r\n");
         QFile::setPermissions(QString::fromStdString(rt.file()), QFileDevice::Permissions());
         kin::Gravetat g;
-        kin::runStartup(g, 15360);
+        kin::runStartup(g, 15360, 10800);
         // Root reads any file; anyone else cannot read it and gets the minimum.
         EXPECT_TRUE(g.SideCount == 4 || g.SideCount == 7);
     }
@@ -96,15 +104,23 @@ TEST(StartupBadFile, DirectoryUnreadableAndSymlinkStillOpenAScene) {
         f.close();
         ASSERT_TRUE(QFile::link(target, QString::fromStdString(rt.file())));
         kin::Gravetat g;
-        kin::runStartup(g, 15360);
-        EXPECT_EQ(g.SideCount, 6);
+        kin::runStartup(g, 15360, 10800);
+        EXPECT_EQ(g.SideCount, 4) << "a link is not followed: a read failure";
+        EXPECT_FALSE(QFileInfo(QString::fromStdString(rt.file())).isSymLink()) << "the rewrite replaced the link";
+        QFile check(target);
+        ASSERT_TRUE(check.open(QIODevice::ReadOnly));
+        EXPECT_EQ(check.readAll(), " .07\r\n 250\r\n") << "and left its target alone";
     }
     {
         kin::test::RuntimeFolder rt;
+        QTemporaryDir temp;
+        const QByteArray savedTemp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", temp.path().toLocal8Bit());
         qputenv("XDG_RUNTIME_DIR", QDir(rt.path()).filePath("missing/deeper").toLocal8Bit());
         kin::Gravetat g;
-        EXPECT_EQ(kin::runStartup(g, 15360), SceneKind::Solid);
+        EXPECT_EQ(kin::runStartup(g, 15360, 10800), SceneKind::Solid);
         EXPECT_EQ(g.SideCount, 4);
+        qputenv("TMPDIR", savedTemp);
     }
 }
 
@@ -112,10 +128,10 @@ TEST(StartupBadFile, OneMegabyteLineAndHundredMegabyteFile) {
     kin::test::RuntimeFolder rt;
     rt.write(" .07\r\n" + std::string(1024 * 1024, '9') + "\r\n 3\r\n");
     kin::Gravetat g;
-    EXPECT_EQ(kin::runStartup(g, 15360), SceneKind::Solid) << "the failed count stops the reading before line 3";
+    EXPECT_EQ(kin::runStartup(g, 15360, 10800), SceneKind::Solid) << "the failed count stops the reading before line 3";
     EXPECT_EQ(g.SideCount, 4) << "a count beyond the 16-bit range";
     rt.write(" .07\r\n 125\r\n" + std::string(100 * 1024 * 1024, 'z'));
-    EXPECT_EQ(kin::runStartup(g, 15360), SceneKind::Solid);
+    EXPECT_EQ(kin::runStartup(g, 15360, 10800), SceneKind::Solid);
     EXPECT_EQ(g.SideCount, 5);
 }
 

@@ -1,0 +1,66 @@
+#include "ScreenFit.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QMenu>
+#include <QVariant>
+#include <QWidget>
+
+#include "FitSetting.h"
+
+namespace kin {
+
+namespace {
+const char* const kFitProperty = "kinScreenFit";
+}  // namespace
+
+ScreenFit::ScreenFit(QWidget& area, std::function<void()> relayout)
+    : QObject(&area), area_(area), relayout_(std::move(relayout)), on_(fitToScreenChosen()) {
+    area_.installEventFilter(this);
+    area_.setProperty(kFitProperty, QVariant::fromValue(reinterpret_cast<quintptr>(this)));
+}
+
+const ScreenFit* ScreenFit::of(const QWidget& area) {
+    const QVariant v = area.property(kFitProperty);
+    return v.isValid() ? reinterpret_cast<const ScreenFit*>(v.value<quintptr>()) : nullptr;
+}
+
+void ScreenFit::setLayoutExtent(LayoutExtent extent) {
+    extent_ = extent;
+    update();
+}
+
+void ScreenFit::setFitting(bool on) {
+    on_ = on;
+    update();
+}
+
+TwipsView ScreenFit::view() const { return {twipsPerPixel(area_.logicalDpiX()), fit_}; }
+
+QAction* ScreenFit::addMenuItem(QMenu* menu) {
+    QAction* item = menu->addAction(QStringLiteral("Ajustar a la pantalla"));
+    item->setObjectName(QStringLiteral("AjustarPantalla"));
+    item->setCheckable(true);
+    item->setChecked(on_);
+    connect(item, &QAction::toggled, this, [this](bool on) {
+        rememberFitToScreen(on);
+        setFitting(on);
+    });
+    return item;
+}
+
+bool ScreenFit::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &area_ && event->type() == QEvent::Resize) update();
+    return QObject::eventFilter(watched, event);
+}
+
+void ScreenFit::update() {
+    const double t = twipsPerPixel(area_.logicalDpiX());
+    const ViewFit fit = on_ ? fitView(area_.width(), area_.height(), extent_.widthTwips / t, extent_.heightTwips / t)
+                            : ViewFit{};
+    if (fit.factor == fit_.factor && fit.offsetX == fit_.offsetX && fit.offsetY == fit_.offsetY) return;
+    fit_ = fit;
+    if (relayout_) relayout_();
+}
+
+}  // namespace kin

@@ -1,0 +1,48 @@
+#pragma once
+// Keeps a window's layout fitted to its inside: the view factor and centring offset follow every
+// resize of the area widget and the pupil's choice "Ajustar a la pantalla"; after each change the
+// window places its controls again (placeTwips finds the fit of the area a control lies in).
+#include <functional>
+
+#include <QObject>
+
+#include "ScreenScale.h"
+#include "TwipsView.h"
+
+class QAction;
+class QMenu;
+class QWidget;
+
+namespace kin {
+
+class ScreenFit : public QObject {
+public:
+    // area: the widget whose inside the layout fills (the window's central widget).
+    ScreenFit(QWidget& area, std::function<void()> relayout);
+
+    // How far the layout reaches, in twips as laid out (the layout scale already applied).
+    void setLayoutExtent(LayoutExtent extent);
+    bool fitting() const { return on_; }
+    // Switches the fit on or off (off: the layout's exact pixels), remembering nothing.
+    void setFitting(bool on);
+    TwipsView view() const;
+    // The fit kept by this area widget, or nullptr.
+    static const ScreenFit* of(const QWidget& area);
+
+    // The checkable menu item "Ajustar a la pantalla": switches at once and remembers the choice.
+    QAction* addMenuItem(QMenu* menu);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void update();
+
+    QWidget& area_;
+    std::function<void()> relayout_;
+    LayoutExtent extent_;
+    bool on_;
+    ViewFit fit_;
+};
+
+}  // namespace kin

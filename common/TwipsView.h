@@ -1,0 +1,52 @@
+#pragma once
+// How a window shows its layout in twips: pixels per twip from the screen's logical DPI, times a
+// uniform view factor that fits the layout to the window's inside, and an offset that centres it.
+// All in logical pixels, so a screen at a device pixel ratio of 2 gets the same factor as one at 1
+// and draws it at twice the resolution. The twips themselves never change with the factor.
+#include <algorithm>
+#include <cmath>
+
+namespace kin {
+
+struct PixelRect {
+    int left = 0, top = 0, width = 0, height = 0;
+    int right() const { return left + width; }
+    int bottom() const { return top + height; }
+};
+
+struct ViewFit {
+    double factor = 1;
+    double offsetX = 0, offsetY = 0;  // logical pixels
+};
+
+// The largest uniform magnification of a layout that fits the area, centred where one dimension is
+// left over. A layout larger than the area in either dimension is shown as designed: not shrunk,
+// and from the area's top left corner.
+inline ViewFit fitView(double areaWidth, double areaHeight, double layoutWidth, double layoutHeight) {
+    ViewFit v;
+    if (layoutWidth <= 0 || layoutHeight <= 0) return v;
+    const double factor = std::min(areaWidth / layoutWidth, areaHeight / layoutHeight);
+    if (factor < 1) return v;
+    v.factor = factor;
+    v.offsetX = std::max(0.0, std::floor((areaWidth - layoutWidth * factor) / 2));
+    v.offsetY = std::max(0.0, std::floor((areaHeight - layoutHeight * factor) / 2));
+    return v;
+}
+
+struct TwipsView {
+    double twipsPerPixel = 15;  // at the factor 1
+    ViewFit fit;
+
+    double pixelsPerTwip() const { return fit.factor / twipsPerPixel; }
+    // A length in twips on the screen, and back (the mouse's twips).
+    double pixels(double twips) const { return twips * pixelsPerTwip(); }
+    double twips(double pixels) const { return pixels / pixelsPerTwip(); }
+    double points(double designPoints) const { return designPoints * fit.factor; }
+    // A control's place in whole pixels (each value rounded on its own, as at the factor 1).
+    PixelRect place(double left, double top, double width, double height) const {
+        const auto r = [](double v) { return static_cast<int>(std::lround(v)); };
+        return {r(fit.offsetX + pixels(left)), r(fit.offsetY + pixels(top)), r(pixels(width)), r(pixels(height))};
+    }
+};
+
+}  // namespace kin

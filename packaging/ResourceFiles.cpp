@@ -1,0 +1,36 @@
+#include "ResourceFiles.h"
+
+#include <set>
+
+#include "ResourceNames.h"
+#include "Resources.h"
+#include "TitleLayout.h"
+
+namespace kin {
+
+std::vector<std::string> resourceFiles() {
+    std::set<std::string> files;
+    for (const QString& p : {launcher::kSimulatorPath, launcher::kBackgroundPicture, launcher::kIconPicture,
+                             launcher::kHandPicture})
+        files.insert(p.toStdString());
+    // The title window's picture pages at each layout scale.
+    for (float scale : {1.0f, 0.78125f, 1.125f}) {
+        launcher::TitleLayout layout;
+        launcher::ApplyScreenScale(layout, scale);
+        files.insert(layout.picSobrePicture);
+        files.insert(layout.picRecomPicture);
+    }
+    // What the scene windows' menus open.
+    const std::string folder = std::string(kResourceFolderName) + "/";
+    files.insert(folder + kNotesFile);
+    files.insert(folder + kWorksheetFile);
+    for (SceneKind kind : {SceneKind::Solid, SceneKind::Liquid, SceneKind::Gas}) {
+        files.insert(folder + windowDocuments(kind).exampleReport);
+        for (CompanionEntry entry :
+             {CompanionEntry::FinPre, CompanionEntry::FinTeo, CompanionEntry::FinProp, CompanionEntry::FinGuia})
+            files.insert(folder + companionDocument(kind, entry));
+    }
+    return {files.begin(), files.end()};
+}
+
+}  // namespace kin

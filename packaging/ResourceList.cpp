@@ -1,0 +1,10 @@
+// kin_resource_list: every file the two programs open from the resource folder, one a line,
+// relative to the launcher's folder. The package's check looks for each in the package.
+#include <cstdio>
+
+#include "ResourceFiles.h"
+
+int main() {
+    for (const std::string& f : kin::resourceFiles()) std::printf("%s\n", f.c_str());
+    return 0;
+}

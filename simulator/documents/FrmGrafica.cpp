@@ -1,0 +1,294 @@
+#include "FrmGrafica.h"
+
+#include <algorithm>
+#include <memory>
+
+#include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDateTime>
+#include <QDir>
+#include <QEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QMainWindow>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScatterSeries>
+#include <QScreen>
+#include <QSvgGenerator>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+#include "CommonMenus.h"
+#include "DocumentPlaces.h"
+#include "GasEM3.h"
+#include "QtDocumentServices.h"
+
+namespace kin {
+
+namespace {
+
+constexpr const char* kCaption = "Gràfica";
+constexpr const char* kSave = "Desar la gràfica…";
+constexpr const char* kCopy = "Copiar";
+constexpr const char* kInverse = "P en funció de 1/V";
+constexpr const char* kPointsName = "Taula";
+constexpr const char* kPngFilter = "Imatge PNG (*.png)";
+
+// Sizes for a projected classroom screen: points and text readable from the back of the room.
+constexpr qreal kMarkerSize = 18;
+constexpr int kLawWidth = 3;
+constexpr int kTitlePoints = 16;
+constexpr int kAxisTitlePoints = 14;
+constexpr int kLabelPoints = 12;
+// The saved picture is drawn at twice the window's size, sharp enough for a printed report.
+constexpr qreal kImageScale = 2;
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+QFont pointFont(int points, bool bold = false) {
+    QFont f = QApplication::font();
+    f.setPointSize(points);
+    f.setBold(bold);
+    return f;
+}
+
+void applyAxis(QValueAxis* axis, const GraphAxis& a) {
+    axis->setTitleText(qs(a.title));
+    axis->setRange(0, a.max);
+    axis->setTickCount(a.tickCount());
+    axis->setLabelFormat(QStringLiteral("%.%1f").arg(a.decimals));
+}
+
+QList<QPointF> pointsOf(const std::vector<GraphPoint>& v) {
+    QList<QPointF> out;
+    out.reserve(static_cast<qsizetype>(v.size()));
+    for (const GraphPoint& p : v) out.append(QPointF(p.x, p.y));
+    return out;
+}
+
+// "name.png", "name.svg" and "name" all name the pair name.png + name.svg.
+QString stemOf(const QString& path) {
+    const QFileInfo f(path);
+    const QString suffix = f.suffix().toLower();
+    if (suffix == QLatin1String("png") || suffix == QLatin1String("svg"))
+        return QDir(f.path()).filePath(f.completeBaseName());
+    return path;
+}
+
+QString chooseWithDialog(QWidget* owner, const QString& suggested) {
+    QDir().mkpath(QFileInfo(suggested).path());  // so the dialog opens there
+    return QFileDialog::getSaveFileName(owner, QString::fromUtf8(kSave), suggested, QString::fromUtf8(kPngFilter));
+}
+
+}  // namespace
+
+FrmGrafica::Services FrmGrafica::desktopServices() {
+    return {chooseWithDialog, [](const QImage& image) { QGuiApplication::clipboard()->setImage(image); },
+            [](QWidget* owner) { QtDocumentServices().showFailure(owner); }};
+}
+
+FrmGrafica::FrmGrafica(const GasScene& scene, const Gravetat& g, QWidget* gasWindow)
+    : QWidget(gasWindow, Qt::Tool), scene_(scene), g_(g), gasWindow_(gasWindow), services_(desktopServices()) {
+    setObjectName(QStringLiteral("frmGrafica"));
+    setWindowTitle(QString::fromUtf8(kCaption));
+    // Opening it leaves the pupil working in the gas window.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    buildChart();
+    buildControls();
+
+    // Leaving the gas scene hides its window (it is deleted later): the graph goes with it.
+    gasWindow_->installEventFilter(this);
+    placeBesideGasWindow();
+    shownTable_ = graphTableOf(scene_, g_);
+    redraw();
+}
+
+void FrmGrafica::buildChart() {
+    chart_ = new QChart;
+    chart_->setTitleFont(pointFont(kTitlePoints, true));
+    chart_->legend()->setAlignment(Qt::AlignBottom);
+    chart_->legend()->setFont(pointFont(kLabelPoints));
+    xAxis_ = new QValueAxis;
+    yAxis_ = new QValueAxis;
+    for (QValueAxis* a : {xAxis_, yAxis_}) {
+        a->setTitleFont(pointFont(kAxisTitlePoints));
+        a->setLabelsFont(pointFont(kLabelPoints));
+    }
+    chart_->addAxis(xAxis_, Qt::AlignBottom);
+    chart_->addAxis(yAxis_, Qt::AlignLeft);
+
+    law_ = new QLineSeries;
+    law_->setObjectName(QStringLiteral("law"));
+    law_->setPen(QPen(QColor(200, 0, 0), kLawWidth));
+    points_ = new QScatterSeries;
+    points_->setObjectName(QStringLiteral("points"));
+    points_->setName(QString::fromUtf8(kPointsName));
+    points_->setMarkerShape(QScatterSeries::MarkerShapeCircle);
+    points_->setMarkerSize(kMarkerSize);
+    points_->setColor(QColor(0, 90, 220));
+    points_->setBorderColor(QColor(0, 0, 120));
+    // The points are drawn over the law.
+    for (QAbstractSeries* s : {static_cast<QAbstractSeries*>(law_), static_cast<QAbstractSeries*>(points_)}) {
+        chart_->addSeries(s);
+        s->attachAxis(xAxis_);
+        s->attachAxis(yAxis_);
+    }
+
+    chartView_ = new QChartView(chart_, this);
+    chartView_->setRenderHint(QPainter::Antialiasing);
+}
+
+void FrmGrafica::buildControls() {
+    chkInvers_ = new QCheckBox(QString::fromUtf8(kInverse), this);
+    chkInvers_->setObjectName(QStringLiteral("chkInvers"));
+    auto* cmdDesar = new QPushButton(QString::fromUtf8(kSave), this);
+    cmdDesar->setObjectName(QStringLiteral("cmdDesar"));
+    auto* cmdCopiar = new QPushButton(QString::fromUtf8(kCopy), this);
+    cmdCopiar->setObjectName(QStringLiteral("cmdCopiar"));
+    for (QWidget* w : {static_cast<QWidget*>(chkInvers_), static_cast<QWidget*>(cmdDesar), static_cast<QWidget*>(cmdCopiar)})
+        w->setFont(pointFont(kLabelPoints));
+    connect(chkInvers_, &QCheckBox::toggled, this,
+            [this](bool on) { setView(on ? GraphView::InverseVolume : GraphView::Direct); });
+    connect(cmdDesar, &QPushButton::clicked, this, [this] { save(); });
+    connect(cmdCopiar, &QPushButton::clicked, this, [this] { copy(); });
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(chkInvers_);
+    buttons->addStretch();
+    buttons->addWidget(cmdDesar);
+    buttons->addWidget(cmdCopiar);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(chartView_, 1);
+    layout->addLayout(buttons);
+}
+
+void FrmGrafica::placeBesideGasWindow() {
+    // In the free part of the screen right of the gas window's controls, so the container, the
+    // bars and the table stay in view; never narrower than 40 % of the screen.
+    const QScreen* screen = gasWindow_->screen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    const int margin = area.width() / 60;
+    int contentRight = area.left();
+    if (auto* main = qobject_cast<QMainWindow*>(gasWindow_); main && main->centralWidget()) {
+        for (const QWidget* w : main->centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!w->isHidden()) contentRight = std::max(contentRight, w->mapToGlobal(QPoint(w->width(), 0)).x());
+        }
+    }
+    const int left = std::min(contentRight + margin, area.right() - area.width() * 40 / 100);
+    setGeometry(left, area.top() + area.height() / 12, area.right() - margin - left, area.height() * 62 / 100);
+}
+
+void FrmGrafica::open() {
+    // Not every window system honours showing without activating: the focus is handed back.
+    const bool gasActive = gasWindow_->isActiveWindow();
+    showNormal();
+    raise();
+    if (gasActive) gasWindow_->activateWindow();
+}
+
+bool FrmGrafica::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == gasWindow_ && event->type() == QEvent::Hide && !event->spontaneous()) close();
+    return QWidget::eventFilter(watched, event);
+}
+
+void FrmGrafica::showTable() {
+    GraphTable table = graphTableOf(scene_, g_);
+    if (table == shownTable_) return;
+    shownTable_ = std::move(table);
+    redraw();
+}
+
+void FrmGrafica::setView(GraphView view) {
+    if (view == view_) return;
+    view_ = view;
+    const QSignalBlocker block(chkInvers_);
+    chkInvers_->setChecked(view == GraphView::InverseVolume);
+    redraw();
+}
+
+void FrmGrafica::redraw() {
+    graph_ = makeTableGraph(shownTable_, view_);
+    QString title = qs(graph_.title).toHtmlEscaped();
+    if (!graph_.caption.empty()) title += QStringLiteral("<br><span style=\"font-weight:normal\">%1</span>")
+                                              .arg(qs(graph_.caption).toHtmlEscaped());
+    chart_->setTitle(title);
+    applyAxis(xAxis_, graph_.x);
+    applyAxis(yAxis_, graph_.y);
+    points_->replace(pointsOf(graph_.points));
+    law_->replace(pointsOf(graph_.law));
+    law_->setName(qs(graph_.lawName));
+    // A legend entry for a law not drawn yet would name nothing.
+    for (QLegendMarker* m : chart_->legend()->markers(law_)) m->setVisible(!graph_.law.empty());
+    chkInvers_->setVisible(graph_.kind == GraphKind::PressureVolume);
+}
+
+QImage FrmGrafica::image() const {
+    const QSize size = chartView_->size();
+    QImage img(size * kImageScale, QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(kImageScale);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    chartView_->scene()->render(&p, QRectF(QPointF(0, 0), size), chartView_->sceneRect());
+    return img;
+}
+
+bool FrmGrafica::saveAs(const QString& path) const {
+    const QString stem = stemOf(path);
+    QSaveFile png(stem + QStringLiteral(".png"));
+    QSaveFile svg(stem + QStringLiteral(".svg"));
+    if (!png.open(QIODevice::WriteOnly) || !image().save(&png, "PNG")) return false;
+    if (!svg.open(QIODevice::WriteOnly)) return false;
+    {
+        QSvgGenerator generator;
+        generator.setOutputDevice(&svg);
+        const QSize size = chartView_->size();
+        generator.setSize(size);
+        generator.setViewBox(QRect(QPoint(0, 0), size));
+        generator.setTitle(windowTitle());
+        generator.setResolution(chartView_->logicalDpiX());  // text as large as on the screen
+        QPainter p(&generator);
+        p.setRenderHint(QPainter::Antialiasing);
+        chartView_->scene()->render(&p, QRectF(QPointF(0, 0), size), chartView_->sceneRect());
+    }
+    // Both are written before either takes its name.
+    return png.commit() && svg.commit();
+}
+
+void FrmGrafica::save() {
+    const QString stem = graph_.kind == GraphKind::PressureTemperature ? QStringLiteral("Gràfica PT")
+                                                                      : QStringLiteral("Gràfica PV");
+    const QString suggested =
+        QDir(defaultPupilFolder()).filePath(newDocumentName(stem, QDateTime::currentDateTime(), 1, QStringLiteral("png")));
+    const QString path = services_.chooseSavePath(this, suggested);
+    if (path.isEmpty()) return;
+    if (!saveAs(path)) services_.showFailure(this);
+}
+
+void FrmGrafica::copy() { services_.putImageOnClipboard(image()); }
+
+void connectTableGraph(SceneWindow& window, const Gravetat& g) {
+    auto* gas = dynamic_cast<GasEM3*>(&window);
+    QAction* item = findAction(window, "DadesGrafica");
+    if (!gas || !item) return;
+    // One graph per load of the window; it is the window's child, so it goes with it.
+    auto graph = std::make_shared<QPointer<FrmGrafica>>();
+    QObject::connect(item, &QAction::triggered, gas, [gas, &g, graph] {
+        if (!*graph) *graph = new FrmGrafica(gas->scene(), g, gas);
+        (*graph)->open();
+    });
+    gas->onShown = [graph] {
+        if (*graph) (*graph)->showTable();
+    };
+}
+
+}  // namespace kin

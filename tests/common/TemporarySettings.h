@@ -1,0 +1,29 @@
+#pragma once
+// The user's settings in a temporary folder for the life of a test, with the choice "Ajustar a la
+// pantalla" set as the test needs it (the pupil's real settings stay untouched).
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include "FitSetting.h"
+
+namespace kin::test {
+
+class TemporarySettings {
+public:
+    explicit TemporarySettings(bool fitToScreen) {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.path());
+        rememberFitToScreen(fitToScreen);
+    }
+    ~TemporarySettings() { QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, kUnused); }
+    TemporarySettings(const TemporarySettings&) = delete;
+    TemporarySettings& operator=(const TemporarySettings&) = delete;
+
+    QString path() const { return dir_.path(); }
+
+private:
+    // After the test, a location that never holds a choice: what a later test finds is the default.
+    inline static const QString kUnused = QStringLiteral("/nonexistent/kin-settings");
+    QTemporaryDir dir_;
+};
+
+}  // namespace kin::test

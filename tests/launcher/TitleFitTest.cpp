@@ -1,0 +1,184 @@
+// The launcher's windows fitted to today's screens: the scale chosen, every control inside the
+// window, no new overlaps, the background covering the window, and the switch "Ajustar a la
+// pantalla" with its remembered choice.
+#include <functional>
+#include <memory>
+
+#include <QAction>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QImage>
+#include <QMenuBar>
+#include <gtest/gtest.h>
+
+#include "FakeLauncherServices.h"
+#include "FitSetting.h"
+#include "LayoutChecks.h"
+#include "OptimBoles.h"
+#include "RuntimeFolder.h"
+#include "Simulets.h"
+#include "TemporarySettings.h"
+#include "TestApplication.h"
+
+namespace {
+
+using kin::launcher::Simulets;
+using kin::test::WithApplication;
+
+struct Screen {
+    int width, height;
+};
+
+// Logical pixels; run once more at a device pixel ratio of 2, where 3840 × 2160 is 1920 × 1080.
+constexpr Screen kScreens[] = {{800, 600},  {1024, 768}, {1280, 720},  {1280, 800}, {1366, 768},
+                               {1440, 900}, {1920, 1080}, {2560, 1440}};
+
+class TitleFit : public WithApplication, public ::testing::TestWithParam<Screen> {
+protected:
+    // The window as the launcher opens it on the screen (no window manager: the inside is the
+    // screen less the menu bar).
+    void open() {
+        const Screen s = GetParam();
+        const double t = 1440.0 / window.logicalDpiX();
+        const double menu = window.menuBar()->sizeHint().height();
+        choice = kin::chooseScreenScale(s.width * t, (s.height - menu) * t, kin::kTitleLayoutExtent);
+        window.load(choice);
+        window.showNormal();
+        window.setGeometry(0, 0, s.width, s.height);
+        QApplication::processEvents();
+    }
+    QWidget& inside() { return *window.centralWidget(); }
+    QAction* fitItem() { return window.findChild<QAction*>("AjustarPantalla"); }
+    void showPage(const char* menuItem) {
+        window.findChild<QAction*>(menuItem)->trigger();
+        QApplication::processEvents();
+    }
+
+    kin::test::RuntimeFolder runtime;
+    kin::test::TemporarySettings settings{true};
+    kin::FakeRandom random;
+    kin::test::FakeLauncherServices services;
+    Simulets window{random, services, QStringLiteral(KIN_BINARY_DIR)};
+    kin::ScreenScaleChoice choice;
+};
+
+TEST_P(TitleFit, FillsTheScreenWithEveryControlAndPageInside) {
+    open();
+    const QWidget& area = inside();
+    const kin::TwipsView v = window.fit().view();
+    const double layoutW = kin::kTitleLayoutExtent.widthTwips * choice.scale / v.twipsPerPixel;
+    const double layoutH = kin::kTitleLayoutExtent.heightTwips * choice.scale / v.twipsPerPixel;
+    ASSERT_LE(layoutW, area.width()) << "the chosen scale fits the width";
+    ASSERT_LE(layoutH, area.height()) << "and the height";
+    EXPECT_DOUBLE_EQ(v.fit.factor, std::max(1.0, std::min(area.width() / layoutW, area.height() / layoutH)));
+    // Filled in one dimension, centred in the other.
+    const double spareW = area.width() - layoutW * v.fit.factor, spareH = area.height() - layoutH * v.fit.factor;
+    EXPECT_LT(std::min(spareW, spareH), 1.0);
+    EXPECT_NEAR(v.fit.offsetX, spareW / 2, 1.0);
+    EXPECT_NEAR(v.fit.offsetY, spareH / 2, 1.0);
+
+    kin::test::expectInside(area);
+    const kin::test::Places fitted = kin::test::placesInTwips(area, v);
+    showPage("FinRecom");
+    kin::test::expectInside(area);
+    const kin::test::Places fittedRecom = kin::test::placesInTwips(area, v);
+    showPage("mnuAutor");
+    kin::test::expectInside(area);
+    const kin::test::Places fittedSobre = kin::test::placesInTwips(area, v);
+
+    // The design's own pixels, one switch away, with the same pages.
+    fitItem()->trigger();
+    QApplication::processEvents();
+    const kin::TwipsView exact = window.fit().view();
+    EXPECT_EQ(exact.fit.factor, 1);
+    EXPECT_EQ(exact.fit.offsetX, 0);
+    const kin::test::Places designSobre = kin::test::placesInTwips(area, exact);
+    showPage("FinRecom");
+    const kin::test::Places designRecom = kin::test::placesInTwips(area, exact);
+    window.findChild<QPushButton*>("cmdRecom")->click();
+    const kin::test::Places design = kin::test::placesInTwips(area, exact);
+    const double slack = 2 * v.twipsPerPixel;
+    kin::test::expectNoNewOverlaps(fitted, design, slack);
+    kin::test::expectNoNewOverlaps(fittedRecom, designRecom, slack);
+    kin::test::expectNoNewOverlaps(fittedSobre, designSobre, slack);
+}
+
+TEST_P(TitleFit, TheBackgroundCoversTheWholeWindow) {
+    open();
+    const QImage shown = inside().grab().toImage();
+    const QColor plain(192, 192, 255);
+    for (const QPoint p : {QPoint(0, 0), QPoint(shown.width() - 1, shown.height() - 1), QPoint(shown.width() - 1, 0),
+                           QPoint(0, shown.height() - 1)})
+        EXPECT_NE(shown.pixelColor(p), plain) << p.x() << ", " << p.y();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TitleFit, ::testing::ValuesIn(kScreens),
+                         [](const auto& info) { return std::to_string(info.param.width) + "x" + std::to_string(info.param.height); });
+
+// A window shown on a 1920 × 1080 screen without a window manager.
+void showOnHdScreen(QWidget& window) {
+    window.showNormal();
+    window.setGeometry(0, 0, 1920, 1080);
+    QApplication::processEvents();
+}
+
+class LauncherFitChoice : public WithApplication, public ::testing::Test {
+protected:
+    // The calibration window as the launcher opens it, on an HD screen.
+    std::unique_ptr<kin::launcher::OptimBoles> calibration() {
+        auto w = std::make_unique<kin::launcher::OptimBoles>(clock, random, std::function<void()>{});
+        w->load();
+        showOnHdScreen(*w);
+        return w;
+    }
+
+    kin::test::RuntimeFolder runtime;
+    kin::test::TemporarySettings settings{true};
+    kin::FakeClock clock;
+    kin::FakeRandom random;
+    kin::test::FakeLauncherServices services;
+};
+
+TEST_F(LauncherFitChoice, TheSwitchActsAtOnceAndIsRememberedForTheNextStart) {
+    {
+        Simulets window(random, services, QStringLiteral(KIN_BINARY_DIR));
+        window.load({1.0f, false});
+        showOnHdScreen(window);
+        auto* item = window.findChild<QAction*>("AjustarPantalla");
+        ASSERT_NE(item, nullptr);
+        EXPECT_TRUE(item->isCheckable());
+        EXPECT_TRUE(item->isChecked()) << "on by default";
+        auto* caja = window.findChild<QWidget*>("Caja");
+        const int fittedWidth = caja->width();
+        item->trigger();
+        EXPECT_FALSE(item->isChecked());
+        EXPECT_EQ(caja->width(), qRound(3400 / (1440.0 / window.logicalDpiX()))) << "the design's pixels at once";
+        EXPECT_GT(fittedWidth, caja->width());
+        EXPECT_FALSE(kin::fitToScreenChosen());
+    }
+    // Both programs and every later start find the choice.
+    Simulets next(random, services, QStringLiteral(KIN_BINARY_DIR));
+    EXPECT_FALSE(next.findChild<QAction*>("AjustarPantalla")->isChecked());
+    EXPECT_FALSE(next.fit().fitting());
+    const auto exact = calibration();
+    EXPECT_EQ(exact->findChild<QWidget*>("Caja")->width(), qRound(8000 / (1440.0 / exact->logicalDpiX())));
+}
+
+TEST_F(LauncherFitChoice, TheCalibrationWindowIsMagnifiedWithItsRowOfSquares) {
+    const auto window = calibration();
+    const kin::launcher::OptimBoles& calibration = *window;
+    const double t = 1440.0 / calibration.logicalDpiX();
+    auto* caja = calibration.findChild<QWidget*>("Caja");
+    auto* optim = calibration.findChild<QLabel*>("lblOptim");
+    auto* punts = calibration.findChild<QLabel*>("lblPunts");
+    const double factor = caja->width() / (8000 / t);
+    EXPECT_GT(factor, 1.4);
+    EXPECT_NEAR(optim->font().pointSizeF(), 12 * factor, 0.01);
+    EXPECT_EQ(punts->x(), optim->x() + optim->width()) << "the row still follows the caption";
+    EXPECT_LE(caja->geometry().bottom(), calibration.height());
+    // The longest row, after every trial passed, still ends inside the window.
+    const QFontMetrics squares(punts->font(), punts);
+    EXPECT_LE(punts->x() + squares.horizontalAdvance(QString(36, QChar(0x25A0))), calibration.width());
+}
+
+}  // namespace
