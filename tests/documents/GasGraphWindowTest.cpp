@@ -27,17 +27,10 @@
 #include "RuntimeFolder.h"
 #include "SceneCores.h"
 #include "SceneDirector.h"
+#include "WaitFor.h"
 
 namespace kin::test {
 namespace {
-
-template <class Condition>
-bool waitFor(Condition condition) {
-    QElapsedTimer t;
-    t.start();
-    while (!condition() && t.elapsed() < 5000) QTest::qWait(10);
-    return condition();
-}
 
 QList<QPointF> seriesPoints(const FrmGrafica& graph, const char* name) {
     for (QAbstractSeries* s : graph.chart()->series()) {

@@ -18,6 +18,7 @@
 #include "Rounding.h"
 #include "RuntimeFolder.h"
 #include "TemporarySettings.h"
+#include "WaitFor.h"
 
 namespace kin::test {
 namespace {
@@ -25,15 +26,6 @@ namespace {
 int argc = 1;
 char arg0[] = "test";
 char* argv[] = {arg0, nullptr};
-
-// Runs the event loop until the condition holds (the window's own timers must tick), at most 5 s.
-template <class Condition>
-bool waitFor(Condition condition) {
-    QElapsedTimer t;
-    t.start();
-    while (!condition() && t.elapsed() < 5000) QTest::qWait(10);
-    return condition();
-}
 
 class GasWindowTest : public ::testing::Test {
 protected:
