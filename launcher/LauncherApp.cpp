@@ -1,6 +1,9 @@
 #include "LauncherApp.h"
 
+#include <QTimer>
+
 #include "ControlPantalla.h"
+#include "HeapTrim.h"
 #include "OptimBoles.h"
 #include "Simulets.h"
 #include "WindowPlacement.h"
@@ -27,6 +30,13 @@ void LauncherApp::calibrate(ScreenScaleChoice scale) {
 void LauncherApp::showTitle() {
     title_ = std::make_unique<Simulets>(random_, services_, folder_);
     title_->load(scale_);
+    // Nothing needs the calibration window once its count is written: it goes, with its window
+    // buffer, its drawing and its circles, as soon as its tick has returned (the title window now
+    // covers it), before the title window's own buffer is filled.
+    QTimer::singleShot(0, title_.get(), [this] {
+        calibration_.reset();
+        returnFreedMemory();
+    });
 }
 
 }  // namespace kin::launcher

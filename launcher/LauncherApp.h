@@ -23,6 +23,7 @@ public:
 
     void start();
 
+    // The calibration window, from the start-up's tick until the title window has taken over.
     OptimBoles* calibration() const { return calibration_.get(); }
     Simulets* title() const { return title_.get(); }
     ScreenScaleChoice screenScale() const { return scale_; }

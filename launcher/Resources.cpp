@@ -18,20 +18,26 @@ QPixmap loadPicture(const QString& folder, const QString& relativePath) {
     return QPixmap(QDir(folder).filePath(relativePath));
 }
 
+QImage loadCompactPicture(const QString& path) {
+    QImage picture(path);
+    if (!picture.isNull() && !picture.hasAlphaChannel()) picture.convertTo(QImage::Format_RGB888);
+    return picture;
+}
+
 QCursor handCursor(const QString& folder) {
     const QPixmap hand = loadPicture(folder, kHandPicture);
     if (hand.isNull()) return QCursor(Qt::PointingHandCursor);
     return QCursor(hand, kHandFingertip.x(), kHandFingertip.y());
 }
 
-void drawPicture(QPainter& painter, const QPixmap& picture, double twipsPerPixel, QSize cover) {
+void drawPicture(QPainter& painter, const QImage& picture, double twipsPerPixel, QSize cover) {
     if (picture.isNull()) return;
     double f = kPictureTwipsPerPixel / twipsPerPixel;
     if (!cover.isEmpty())
         f = std::max({f, double(cover.width()) / picture.width(), double(cover.height()) / picture.height()});
     // A magnified picture (or one on a high-DPI screen) is interpolated, not drawn in blocks of pixels.
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(QRectF(0, 0, picture.width() * f, picture.height() * f), picture, QRectF(picture.rect()));
+    painter.drawImage(QRectF(0, 0, picture.width() * f, picture.height() * f), picture, QRectF(picture.rect()));
 }
 
 }  // namespace kin::launcher

@@ -70,7 +70,7 @@ Simulets::Simulets(Random& random, LauncherServices& services, QString folder)
     setWindowIcon(QIcon(loadPicture(folder_, kIconPicture)));
 
     backdrop_ = named(new Backdrop(this, QColor(192, 192, 255)), "SimuletsFons");
-    backdrop_->setPicture(loadPicture(folder_, kBackgroundPicture));
+    backdrop_->setPicture(loadCompactPicture(QDir(folder_).filePath(kBackgroundPicture)));
     backdrop_->onHover = [this] { ClearHoverBorders(); };
     setCentralWidget(backdrop_);
 
@@ -153,10 +153,10 @@ void Simulets::load(ScreenScaleChoice choice) {
     showMaximisedOnScreen(*this);
     layout_ = titleLayoutAtLoad(choice);
     const TitleLayout& l = layout_;
-    picSobre_->setPicture(loadPicture(folder_, QString::fromStdString(l.picSobrePicture)));
-    picRecom_->setPicture(loadPicture(folder_, QString::fromStdString(l.picRecomPicture)));
     hidePage(picSobre_, cmdSobre_);
     hidePage(picRecom_, cmdRecom_);
+    picSobre_->setPictureFile(QDir(folder_).filePath(QString::fromStdString(l.picSobrePicture)));
+    picRecom_->setPictureFile(QDir(folder_).filePath(QString::fromStdString(l.picRecomPicture)));
 
     anim_.load(l);
     placeControls();

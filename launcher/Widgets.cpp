@@ -36,12 +36,23 @@ PictureBox::PictureBox(QWidget* parent) : QFrame(parent) {
     setMouseTracking(true);
 }
 
-void PictureBox::setPicture(QPixmap picture) {
-    picture_ = std::move(picture);
-    // The pages are drawn to the box's outer size, frame included: a border of the box's own
-    // would cover their edges. Only an empty page keeps the sunken panel.
-    setFrameShape(picture_.isNull() ? QFrame::Panel : QFrame::NoFrame);
-    update();
+void PictureBox::setPictureFile(QString path) {
+    file_ = std::move(path);
+    picture_ = QImage();
+    if (!isHidden()) setVisible(true);
+}
+
+void PictureBox::setVisible(bool visible) {
+    if (!visible) {
+        picture_ = QImage();
+    } else if (picture_.isNull()) {
+        picture_ = loadCompactPicture(file_);
+        // The pages are drawn to the box's outer size, frame included: a border of the box's own
+        // would cover their edges. Only an empty page keeps the sunken panel.
+        setFrameShape(picture_.isNull() ? QFrame::Panel : QFrame::NoFrame);
+        update();
+    }
+    QFrame::setVisible(visible);
 }
 
 void PictureBox::paintEvent(QPaintEvent* e) {
@@ -66,7 +77,7 @@ Backdrop::Backdrop(QWidget* parent, QColor colour) : QWidget(parent), colour_(co
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void Backdrop::setPicture(QPixmap picture) {
+void Backdrop::setPicture(QImage picture) {
     picture_ = std::move(picture);
     update();
 }

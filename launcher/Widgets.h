@@ -1,13 +1,15 @@
 #pragma once
 // The small widgets of the launcher's windows: a label that reports hover and click, a picture
 // box that shows its picture from the top left corner (a plain panel when the picture is
-// missing), and the backdrop of a window, with its colour, an optional picture and hover events.
+// missing) and holds it only while it is shown, and the backdrop of a window, with its colour, an
+// optional picture and hover events.
 // Both pictures grow with the window's view factor; a fitted backdrop's picture covers it whole.
 #include <functional>
 
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
-#include <QPixmap>
+#include <QString>
 #include <QWidget>
 
 namespace kin::launcher {
@@ -30,23 +32,28 @@ private:
 class PictureBox : public QFrame {
 public:
     explicit PictureBox(QWidget* parent);
-    void setPicture(QPixmap picture);
-    const QPixmap& picture() const { return picture_; }
+    // The picture's file: read each time the box is shown, let go when it is hidden (a page is
+    // seldom open, and one page at a time).
+    void setPictureFile(QString path);
+    // The picture while the box is shown; null while it is hidden or when the file is missing.
+    const QImage& picture() const { return picture_; }
     void setViewFactor(double factor);
+    void setVisible(bool visible) override;
 
 protected:
     void paintEvent(QPaintEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
 
 private:
-    QPixmap picture_;
+    QString file_;
+    QImage picture_;
     double factor_ = 1;
 };
 
 class Backdrop : public QWidget {
 public:
     Backdrop(QWidget* parent, QColor colour);
-    void setPicture(QPixmap picture);
+    void setPicture(QImage picture);
     // cover: the picture fills the whole backdrop at any size; else it is drawn at its own size
     // (times the factor) from the top left corner.
     void setFit(double factor, bool cover);
@@ -58,7 +65,7 @@ protected:
 
 private:
     QColor colour_;
-    QPixmap picture_;
+    QImage picture_;
     double factor_ = 1;
     bool cover_ = false;
 };

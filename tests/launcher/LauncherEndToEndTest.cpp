@@ -62,7 +62,8 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] { return launcher.calibration() != nullptr; }, 10000));
         clock.advance(1.0);
         ASSERT_TRUE(QTest::qWaitFor([&] { return launcher.title() && launcher.title()->isVisible(); }, 10000));
-        EXPECT_FALSE(launcher.calibration()->isVisible());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return launcher.calibration() == nullptr; }, 10000))
+            << "the calibration window is let go once the title window has taken over";
         EXPECT_EQ(runtime.read(), " .07\r\n 50\r\n");
     }
 

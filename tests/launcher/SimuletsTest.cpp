@@ -267,14 +267,16 @@ TEST_F(SimuletsTest, SmallScreensShowTheSmallerPicturesAndAMissingPictureLeavesA
     auto* picSobre = window.findChild<kin::launcher::PictureBox*>("picSobre");
     auto* picRecom = window.findChild<kin::launcher::PictureBox*>("picRecom");
     ASSERT_TRUE(picSobre && picRecom);
-    EXPECT_EQ(picSobre->picture().size(), QSize(300, 450));
-    EXPECT_TRUE(picRecom->picture().isNull()) << "Recomana800.jpg is missing";
+    EXPECT_TRUE(picSobre->picture().isNull()) << "a hidden page holds no picture";
     trigger("mnuAutor");
+    EXPECT_EQ(picSobre->picture().size(), QSize(300, 450));
     const QImage sobre = picSobre->grab().toImage();
     const QColor drawn = sobre.pixelColor(sobre.width() / 4, sobre.height() / 4);
     EXPECT_GT(drawn.red(), 200);
     EXPECT_LT(drawn.green(), 60);
     trigger("FinRecom");
+    EXPECT_TRUE(picSobre->picture().isNull()) << "the closed page lets its picture go";
+    EXPECT_TRUE(picRecom->picture().isNull()) << "Recomana800.jpg is missing";
     const QImage recom = picRecom->grab().toImage();
     EXPECT_EQ(recom.pixelColor(recom.width() / 2, recom.height() / 2), picRecom->palette().color(QPalette::Window));
     const double t = 1440.0 / picSobre->logicalDpiX();
@@ -298,12 +300,15 @@ TEST_P(PicturePages, EachPageShowsItsWholePictureInItsBox) {
     window.load(choice);
     ASSERT_EQ(window.logicalDpiX(), 96) << "the pages are drawn for 96 dots per inch";
     const QString suffix = choice.scale < 1 ? "800" : choice.scale > 1 ? "1152" : "";
-    for (const auto& [name, file] : {std::pair{"picSobre", "SobreAquestTreball"}, std::pair{"picRecom", "Recomana"}}) {
+    for (const auto& [name, file, item] : {std::tuple{"picSobre", "SobreAquestTreball", "mnuAutor"},
+                                           std::tuple{"picRecom", "Recomana", "FinRecom"}}) {
         SCOPED_TRACE(name);
         const QImage picture(QStringLiteral(KIN_BINARY_DIR "/Arxius_simulets/%1%2.jpg").arg(file, suffix));
         ASSERT_FALSE(picture.isNull());
         auto* page = window.findChild<kin::launcher::PictureBox*>(name);
         ASSERT_NE(page, nullptr);
+        window.findChild<QAction*>(item)->trigger();
+        ASSERT_TRUE(page->isVisible());
         EXPECT_EQ(page->size(), picture.size());
         const QImage shown = page->grab().toImage();
         for (const QPoint corner : {QPoint(0, 0), QPoint(picture.width() - 1, picture.height() - 1)})
