@@ -3,7 +3,6 @@
 #include <QTimer>
 
 #include "ControlPantalla.h"
-#include "HeapTrim.h"
 #include "OptimBoles.h"
 #include "Simulets.h"
 #include "WindowPlacement.h"
@@ -32,11 +31,9 @@ void LauncherApp::showTitle() {
     title_->load(scale_);
     // Nothing needs the calibration window once its count is written: it goes, with its window
     // buffer, its drawing and its circles, as soon as its tick has returned (the title window now
-    // covers it), before the title window's own buffer is filled.
-    QTimer::singleShot(0, title_.get(), [this] {
-        calibration_.reset();
-        returnFreedMemory();
-    });
+    // covers it), before the title window's own buffer is filled. Its freed heap is what the title
+    // window's circles take next.
+    QTimer::singleShot(0, title_.get(), [this] { calibration_.reset(); });
 }
 
 }  // namespace kin::launcher
