@@ -9,6 +9,8 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "FakeLauncherServices.h"
@@ -18,6 +20,7 @@
 #include "RuntimeFolder.h"
 #include "Simulets.h"
 #include "TemporarySettings.h"
+#include "TwipsPlacement.h"
 #include "TestApplication.h"
 
 namespace {
@@ -148,10 +151,11 @@ TEST_F(LauncherFitChoice, TheSwitchActsAtOnceAndIsRememberedForTheNextStart) {
         ASSERT_NE(item, nullptr);
         EXPECT_TRUE(item->isCheckable());
         EXPECT_TRUE(item->isChecked()) << "on by default";
-        auto* caja = window.findChild<QWidget*>("Caja");
-        const int fittedWidth = caja->width();
+        const int fittedWidth = window.findChild<QWidget*>("Caja")->width();
         item->trigger();
         EXPECT_FALSE(item->isChecked());
+        // The box may be a new surface at its new size: looked up again.
+        auto* caja = window.findChild<QWidget*>("Caja");
         EXPECT_EQ(caja->width(), qRound(3400 / (1440.0 / window.logicalDpiX()))) << "the design's pixels at once";
         EXPECT_GT(fittedWidth, caja->width());
         EXPECT_FALSE(kin::fitToScreenChosen());
@@ -162,6 +166,44 @@ TEST_F(LauncherFitChoice, TheSwitchActsAtOnceAndIsRememberedForTheNextStart) {
     EXPECT_FALSE(next.fit().fitting());
     const auto exact = calibration();
     EXPECT_EQ(exact->findChild<QWidget*>("Caja")->width(), qRound(8000 / (1440.0 / exact->logicalDpiX())));
+}
+
+// A box painted at one size and then switched to another is a new surface (its circles drawn for
+// the old size go with the old one), which must still be the box the pupil knows: under the pages,
+// with its pointer, restarting a frozen animation when the pointer passes over it.
+TEST_F(LauncherFitChoice, TheBoxAtANewSizeStillActsAsTheBox) {
+    Simulets window(random, services, QStringLiteral(KIN_BINARY_DIR));
+    window.load({1.0f, false});
+    showOnHdScreen(window);
+    QWidget* painted = window.findChild<QWidget*>("Caja");
+    painted->repaint();
+    const QSize fittedSize = painted->size();
+    window.findChild<QAction*>("AjustarPantalla")->trigger();
+
+    const QList<QWidget*> boxes = window.findChildren<QWidget*>("Caja");
+    ASSERT_EQ(boxes.size(), 1);
+    QWidget* caja = boxes.front();
+    EXPECT_NE(caja->size(), fittedSize);
+    EXPECT_EQ(caja->geometry(), kin::pixelRect({14600 - 3400, 400, 3400, 3400}, kin::twipsPerPixelOf(caja)))
+        << "the design's place";
+    EXPECT_TRUE(caja->isVisible());
+    EXPECT_EQ(caja->cursor().shape(), Qt::CrossCursor);
+
+    // The page "Sobre aquest treball...." reaches over the box's left edge and stays in front.
+    window.findChild<QAction*>("mnuAutor")->trigger();
+    QWidget* page = window.findChild<QWidget*>("picSobre");
+    const QPoint overlap = caja->geometry().intersected(page->geometry()).center();
+    ASSERT_FALSE(caja->geometry().intersected(page->geometry()).isEmpty());
+    EXPECT_EQ(window.centralWidget()->childAt(overlap), page);
+
+    // Frozen by a start, the animation comes back when the pointer moves over the new box.
+    window.StartCompanion(QStringLiteral("Arxius_simulets/missing"));
+    auto* clock = window.findChild<QTimer*>("tmrRellotge");
+    EXPECT_FALSE(clock->isActive());
+    const QPointF middle(caja->width() / 2.0, caja->height() / 2.0);
+    QMouseEvent move(QEvent::MouseMove, middle, caja->mapToGlobal(middle), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(caja, &move);
+    EXPECT_TRUE(clock->isActive());
 }
 
 TEST_F(LauncherFitChoice, TheCalibrationWindowIsMagnifiedWithItsRowOfSquares) {
