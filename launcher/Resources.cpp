@@ -20,8 +20,21 @@ QPixmap loadPicture(const QString& folder, const QString& relativePath) {
 
 QImage loadCompactPicture(const QString& path) {
     QImage picture(path);
-    if (!picture.isNull() && !picture.hasAlphaChannel()) picture.convertTo(QImage::Format_RGB888);
-    return picture;
+    if (picture.isNull() || picture.hasAlphaChannel()) return picture;
+    if (picture.format() != QImage::Format_RGB32) picture = picture.convertToFormat(QImage::Format_RGB32);
+    // Row by row here: the toolkit's own conversion of a large picture starts a pool of threads,
+    // each of which keeps its stack and its heap arena afterwards.
+    QImage compact(picture.size(), QImage::Format_RGB888);
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        uchar* out = compact.scanLine(y);
+        for (int x = 0; x < picture.width(); ++x, out += 3) {
+            out[0] = static_cast<uchar>(qRed(in[x]));
+            out[1] = static_cast<uchar>(qGreen(in[x]));
+            out[2] = static_cast<uchar>(qBlue(in[x]));
+        }
+    }
+    return compact;
 }
 
 QCursor handCursor(const QString& folder) {

@@ -19,8 +19,9 @@ inline const QString kIconPicture = QStringLiteral("Arxius_simulets/Partilab.png
 inline const QString kHandPicture = QStringLiteral("Arxius_simulets/Ma.png");
 
 QPixmap loadPicture(const QString& folder, const QString& relativePath);
-// A page or a backdrop: an opaque picture (the photographs are) is kept at three bytes a pixel,
-// which draws the same pixels as four in three quarters of the memory. Null when it is missing.
+// A picture kept for the whole run (the window's texture): an opaque one (the photographs are) is
+// kept at three bytes a pixel, which draws the same pixels as four in three quarters of the
+// memory. Null when it is missing.
 QImage loadCompactPicture(const QString& path);
 // Where the hand of kHandPicture points: the tip of its finger, which points left.
 inline constexpr QPoint kHandFingertip{1, 11};

@@ -46,7 +46,9 @@ void PictureBox::setVisible(bool visible) {
     if (!visible) {
         picture_ = QImage();
     } else if (picture_.isNull()) {
-        picture_ = loadCompactPicture(file_);
+        // As decoded: a compact copy would be made beside it, which costs more at that moment
+        // than it spares while the page is open.
+        picture_ = QImage(file_);
         // The pages are drawn to the box's outer size, frame included: a border of the box's own
         // would cover their edges. Only an empty page keeps the sunken panel.
         setFrameShape(picture_.isNull() ? QFrame::Panel : QFrame::NoFrame);

@@ -2,6 +2,9 @@
 // simulator from its title window.
 #include <QApplication>
 #include <QIcon>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "Clock.h"
 #include "Fonts.h"
@@ -12,6 +15,12 @@
 #include "Resources.h"
 
 int main(int argc, char* argv[]) {
+#if defined(__GLIBC__)
+    // Every picture and buffer from this size up gets a mapping of its own, given back when it is
+    // freed. Left to itself the allocator raises this bar at the first such free, and the pictures
+    // after it (a page opened and closed, the box at a new size) stay in the heap, resident.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     // Before the toolkit looks for its runtime folder: ours, checked private, for both of us.
     kin::usePrivateRuntimeFolder();
     QApplication app(argc, argv);
