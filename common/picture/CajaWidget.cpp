@@ -5,6 +5,8 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
+#include <QTimerEvent>
 
 #include "TwipsPlacement.h"
 
@@ -57,6 +59,29 @@ void CajaWidget::markShapeTiles(std::vector<bool>& tiles) const {
 }
 
 void CajaWidget::updateShapes() {
+    if (pacing_.isActive()) return;  // the waiting repaint takes this tick's state too
+    const double wait = sinceRepaint_.isValid() ? refreshInterval() - double(sinceRepaint_.elapsed()) : 0;
+    if (wait >= 1) {
+        pacing_.start(int(std::ceil(wait)), Qt::PreciseTimer, this);
+        return;
+    }
+    repaintShapes();
+}
+
+void CajaWidget::timerEvent(QTimerEvent* e) {
+    if (e->timerId() != pacing_.timerId()) return QWidget::timerEvent(e);
+    pacing_.stop();
+    repaintShapes();
+}
+
+double CajaWidget::refreshInterval() const {
+    const QScreen* s = screen();
+    const double hz = s ? s->refreshRate() : 0;
+    return 1000.0 / (hz >= 24 ? hz : 60);  // a screen that reports no rate is taken as 60 Hz
+}
+
+void CajaWidget::repaintShapes() {
+    sinceRepaint_.start();
     const int columns = (width() + kTile - 1) / kTile;
     std::vector<bool> tiles;
     markShapeTiles(tiles);

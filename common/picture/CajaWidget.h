@@ -6,6 +6,8 @@
 #include <functional>
 #include <vector>
 
+#include <QBasicTimer>
+#include <QElapsedTimer>
 #include <QWidget>
 
 #include "CajaModel.h"
@@ -26,21 +28,32 @@ public:
     double twipsPerPixel() const;
     // Asks for a repaint of where the shapes are and where they were last painted: over the kept
     // background and drawing nothing else can have changed. The whole surface when these changed.
+    // At most one such repaint per refresh of the screen: a tick that comes sooner is shown with
+    // the next refresh, as the state then (the screen could not have shown it anyway).
     void updateShapes();
+    // Whether a tick's repaint waits for the next refresh of the screen.
+    bool repaintPending() const { return pacing_.isActive(); }
 
     std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, float xTwips, float yTwips)> onMouseDown;
 
 protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
+    void timerEvent(QTimerEvent*) override;
 
 private:
     static constexpr int kTile = 32;  // pixels: a tick repaints whole tiles
     // Marks the tiles the visible shapes cover.
     void markShapeTiles(std::vector<bool>& tiles) const;
+    // The repaint of a tick, now.
+    void repaintShapes();
+    // Milliseconds between two refreshes of the screen the surface is on.
+    double refreshInterval() const;
 
     CajaModel& model_;
     std::vector<bool> paintedTiles_;  // tiles with shapes at the last paint
+    QElapsedTimer sinceRepaint_;      // since the last tick's repaint was asked for
+    QBasicTimer pacing_;              // a tick's repaint waiting for the next refresh
     CajaPainter painter_;  // with the circle sprites of this surface
 };
 

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "ContainerDrawing.h"
+#include "WaitFor.h"
 
 namespace {
 
@@ -153,6 +154,7 @@ TEST(CajaWidget, RepaintOfTheShapesLeavesNothingBehind) {
         QApplication::processEvents(QEventLoop::AllEvents, 10);
     QApplication::processEvents();
     const auto shown = [&] {
+        EXPECT_TRUE(kin::test::waitFor([&] { return !w.repaintPending(); }));
         QApplication::processEvents();
         const QImage all = window.screen()->grabWindow(window.winId()).toImage();
         return all.copy(w.geometry()).convertToFormat(QImage::Format_RGB32);
@@ -180,6 +182,15 @@ TEST(CajaWidget, RepaintOfTheShapesLeavesNothingBehind) {
         w.updateShapes();
         EXPECT_EQ(shown(), fresh()) << change.what;
     }
+    // Ticks faster than the screen refreshes: the one that comes too soon waits for the next
+    // refresh, and what is shown then is the state at that refresh, ticks after it included.
+    w.updateShapes();
+    for (int i = 0; i < 40; i += 2) m.circle(i).left += 150;
+    w.updateShapes();
+    EXPECT_TRUE(w.repaintPending());
+    for (int i = 1; i < 40; i += 2) m.circle(i).top += 150;
+    w.updateShapes();
+    EXPECT_EQ(shown(), fresh());
 }
 
 // A frame painted over the kept copy of the background and drawing, and the same frame painted
