@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPolygonF>
 
+#include "DirectCopy.h"
+
 namespace kin {
 
 namespace {
@@ -35,9 +37,12 @@ void CajaPainter::paintFrame(QPainter& p, const CajaModel& m, double t, double f
         paintDrawing(dp, m, factor / t, factor);
         drawingKey_ = key;
     }
-    p.drawImage(QPointF(0, 0), drawing_);
+    if (!copyOpaqueImage(p, drawing_)) p.drawImage(QPointF(0, 0), drawing_);
     p.setRenderHint(QPainter::Antialiasing, true);
-    paintShapes(p, m, factor / t, factor);
+    // A shape wholly outside the surface paints nothing there (the launcher's balls are mostly
+    // outside their box): not drawn at all. A pixel of margin for the sub-pixel placement.
+    const QRectF surface = QRectF(QPointF(0, 0), size).adjusted(-1, -1, 1, 1);
+    paintShapes(p, m, factor / t, factor, &surface);
 }
 
 void CajaPainter::paintDrawing(QPainter& p, const CajaModel& m, double s, double factor) {
@@ -58,12 +63,14 @@ void CajaPainter::paintDrawing(QPainter& p, const CajaModel& m, double s, double
     }
 }
 
-void CajaPainter::paintShapes(QPainter& p, const CajaModel& m, double s, double factor) {
+void CajaPainter::paintShapes(QPainter& p, const CajaModel& m, double s, double factor, const QRectF* within) {
     for (int id : m.stacking()) {
         if (id < CajaModel::kCircles) {
             const CircleShape& c = m.circle(id);
             if (!c.visible) continue;
-            sprites_.draw(p, c, c.left * s, c.top * s, c.width * s, c.height * s);
+            const QRectF box(c.left * s, c.top * s, c.width * s, c.height * s);
+            if (within && !within->intersects(box)) continue;
+            sprites_.draw(p, c, box.left(), box.top(), box.width(), box.height());
         } else {
             const int n = id - CajaModel::kCircles;
             if (n >= m.rectCount()) continue;

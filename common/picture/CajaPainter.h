@@ -11,6 +11,7 @@
 #include "CircleSprites.h"
 
 class QPainter;
+class QRectF;
 
 namespace kin {
 
@@ -26,7 +27,8 @@ public:
 
 private:
     void paintDrawing(QPainter& p, const CajaModel& m, double s, double factor);
-    void paintShapes(QPainter& p, const CajaModel& m, double s, double factor);
+    // Only the shapes reaching into `within` (logical pixels), where given.
+    void paintShapes(QPainter& p, const CajaModel& m, double s, double factor, const QRectF* within = nullptr);
 
     // What the kept copy of the background and the drawing was made for.
     struct DrawingKey {
