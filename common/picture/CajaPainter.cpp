@@ -5,8 +5,6 @@
 #include <QPainter>
 #include <QPolygonF>
 
-#include "DirectCopy.h"
-
 namespace kin {
 
 namespace {
@@ -37,7 +35,7 @@ void CajaPainter::paintFrame(QPainter& p, const CajaModel& m, double t, double f
         paintDrawing(dp, m, factor / t, factor);
         drawingKey_ = key;
     }
-    if (!copyOpaqueImage(p, drawing_)) p.drawImage(QPointF(0, 0), drawing_);
+    p.drawImage(QPointF(0, 0), drawing_);
     p.setRenderHint(QPainter::Antialiasing, true);
     // A shape wholly outside the surface paints nothing there (the launcher's balls are mostly
     // outside their box): not drawn at all. A pixel of margin for the sub-pixel placement.
