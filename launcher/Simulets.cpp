@@ -101,7 +101,10 @@ Simulets::Simulets(Random& random, LauncherServices& services, QString folder)
     };
     lblFi_->onClick = [this] { leave(); };
 
-    caja_ = makeCaja();
+    caja_ = new CajaWidget(model_, backdrop_);
+    caja_->setCursor(Qt::CrossCursor);
+    caja_->setMouseTracking(true);
+    caja_->installEventFilter(this);
 
     picSobre_ = named(new PictureBox(backdrop_), "picSobre");
     cmdSobre_ = named(new QPushButton(QStringLiteral("Tancar"), backdrop_), "cmdSobre");
@@ -195,27 +198,6 @@ void Simulets::placeControls() {
     placeTwips(shpMescles_, twipsOf(l.shpMescles));
     placeTwips(shpReac_, twipsOf(l.shpReac));
     caja_->syncGeometry();
-    if (!cajaPaintedSize_.isEmpty() && cajaPaintedSize_ != caja_->size()) renewCaja();
-}
-
-CajaWidget* Simulets::makeCaja() {
-    auto* caja = new CajaWidget(model_, backdrop_);
-    caja->setCursor(Qt::CrossCursor);
-    caja->setMouseTracking(true);
-    caja->installEventFilter(this);
-    return caja;
-}
-
-// The box's ready-drawn circles are made for the size it was painted at; at another size (the fit
-// switched, the window resized) they would never serve again, yet stay beside the new ones. A new
-// surface in its place starts without them.
-void Simulets::renewCaja() {
-    CajaWidget* fresh = makeCaja();
-    fresh->syncGeometry();
-    fresh->stackUnder(caja_);
-    delete caja_;
-    caja_ = fresh;
-    cajaPaintedSize_ = {};
 }
 
 void Simulets::ClearHoverBorders() {
@@ -261,7 +243,6 @@ void Simulets::leave() {
 void Simulets::closeEvent(QCloseEvent* e) { e->ignore(); }  // no control box; leaving is "Fi " or "Sortir"
 
 bool Simulets::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == caja_ && e->type() == QEvent::Paint) cajaPaintedSize_ = caja_->size();
     if (watched == caja_ && e->type() == QEvent::MouseMove) {
         if (!tmrRellotge_->isActive()) tmrRellotge_->start();
         return true;

@@ -43,8 +43,6 @@ private:
     void buildMenus();
     // Places every control from the layout through the window's view.
     void placeControls();
-    CajaWidget* makeCaja();
-    void renewCaja();
     void ClearHoverBorders();
     void setBorder(QLabel* label, bool on);
     void showPage(PictureBox* page, QPushButton* close);
@@ -64,7 +62,6 @@ private:
     QWidget* shpMescles_;
     QWidget* shpReac_;
     CajaWidget* caja_;
-    QSize cajaPaintedSize_;  // the box's size at its last paint
     PictureBox* picSobre_;
     QPushButton* cmdSobre_;
     PictureBox* picRecom_;

@@ -26,6 +26,10 @@ void CajaPainter::paintFrame(QPainter& p, const CajaModel& m, double t, double f
     const double dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
     const DrawingKey key{&m, m.drawingRevision(), m.background, size, factor / t, factor, dpr};
     if (!(key == drawingKey_) || drawing_.isNull()) {
+        // Circles drawn for another magnification or pixel ratio would never serve again.
+        if (key.pixelsPerTwip != drawingKey_.pixelsPerTwip || key.factor != drawingKey_.factor ||
+            key.devicePixelRatio != drawingKey_.devicePixelRatio)
+            sprites_ = CircleSprites();
         drawing_ = QImage(std::lround(size.width() * dpr), std::lround(size.height() * dpr),
                           QImage::Format_RGB32);  // opaque: copied, not blended
         drawing_.setDevicePixelRatio(dpr);
