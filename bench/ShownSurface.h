@@ -7,13 +7,23 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <memory>
+
 #include "CajaWidget.h"
+#include "ScreenFit.h"
 
 namespace kin::bench {
 
 struct ShownSurface {
-    explicit ShownSurface(CajaModel& model) : caja(model, &window) {
+    // With an extent, the window fits a layout of that extent to its inside, as "Ajustar a la
+    // pantalla" does (the model then laid out at its scale).
+    explicit ShownSurface(CajaModel& model, const LayoutExtent* fitted = nullptr) : caja(model, &window) {
         window.resize(1920, 1080);
+        if (fitted) {
+            fit = std::make_unique<ScreenFit>(window, [this] { caja.syncGeometry(); });
+            fit->setLayoutExtent(*fitted);
+            fit->setFitting(true);
+        }
         caja.syncGeometry();
         window.show();
         // Painting starts once the platform has exposed the window.
@@ -24,12 +34,13 @@ struct ShownSurface {
 
     QWidget window;
     CajaWidget caja;
+    std::unique_ptr<ScreenFit> fit;
 };
 
 // Times whole ticks: step(), then the repaint of `model`'s surface.
 template <class Step>
-void tickWithRepaint(benchmark::State& state, CajaModel& model, Step&& step) {
-    ShownSurface shown(model);
+void tickWithRepaint(benchmark::State& state, CajaModel& model, Step&& step, const LayoutExtent* fitted = nullptr) {
+    ShownSurface shown(model, fitted);
     if (!shown.exposed()) state.SkipWithError("the window was never exposed");
     for (auto _ : state) {
         step();

@@ -107,6 +107,14 @@ void BM_GasTickWithRepaint343(benchmark::State& state) {
 }
 BENCHMARK(BM_GasTickWithRepaint343)->Unit(benchmark::kMicrosecond);
 
+// The same, laid out for a 1920-pixel screen and fitted to the window, as a new user sees it.
+void BM_GasTickWithRepaint343FittedToHd(benchmark::State& state) {
+    GasAt343 gas(1.125f);
+    const kin::LayoutExtent extent{kin::kSceneLayoutExtent.widthTwips * 1.125, kin::kSceneLayoutExtent.heightTwips * 1.125};
+    kin::bench::tickWithRepaint(state, gas.scene.caja, [&] { gas.scene.step(); }, &extent);
+}
+BENCHMARK(BM_GasTickWithRepaint343FittedToHd)->Unit(benchmark::kMicrosecond);
+
 void BM_GasStepAndPaint343FittedToHd(benchmark::State& state) {
     GasAt343 gas(1.125f);
     const double factor = hdFactor();

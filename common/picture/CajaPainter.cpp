@@ -1,5 +1,6 @@
 #include "CajaPainter.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QPainter>
@@ -41,10 +42,102 @@ void CajaPainter::paintFrame(QPainter& p, const CajaModel& m, double t, double f
     }
     p.drawImage(QPointF(0, 0), drawing_);
     p.setRenderHint(QPainter::Antialiasing, true);
+    const QRectF within = drawnWithin(size);
+    paintShapes(p, m, factor / t, factor, &within);
+}
+
+QRectF CajaPainter::drawnWithin(QSize size) {
     // A shape wholly outside the surface paints nothing there (the launcher's balls are mostly
     // outside their box): not drawn at all. A pixel of margin for the sub-pixel placement.
-    const QRectF surface = QRectF(QPointF(0, 0), size).adjusted(-1, -1, 1, 1);
-    paintShapes(p, m, factor / t, factor, &surface);
+    return QRectF(QPointF(0, 0), size).adjusted(-1, -1, 1, 1);
+}
+
+Footprints CajaPainter::footprints(const CajaModel& m, double t, double factor, QSize size, double dpr) const {
+    const double s = factor / t;
+    const QRectF within = drawnWithin(size);
+    Footprints out(static_cast<std::size_t>(CajaModel::kCircles + m.rectCount()));
+    for (int id : m.stacking()) {
+        if (id < CajaModel::kCircles) {
+            const CircleShape& c = m.circle(id);
+            const QRectF box(c.left * s, c.top * s, c.width * s, c.height * s);
+            if (c.visible && within.intersects(box))
+                out[std::size_t(id)].outer = CircleSprites::footprint(box.left(), box.top(), box.width(), box.height(), dpr);
+            continue;
+        }
+        const int n = id - CajaModel::kCircles;
+        if (n >= m.rectCount() || !m.rect(n).visible) continue;
+        const RectShape& r = m.rect(n);
+        const QRectF box(r.left * s, r.top * s, r.width * s, r.height * s);
+        Footprint& f = out[std::size_t(id)];
+        f.outer = touchedRect(box, dpr);
+        if (!r.filled) {
+            // The border is drawn inside the box; a zero width is one pixel wide.
+            const double bw = std::max(r.borderWidth * factor, 1.0);
+            const QRectF inner = box.adjusted(bw, bw, -bw, -bw);
+            f.hole = QRect(QPoint(int(std::ceil(inner.left() * dpr)) + 1, int(std::ceil(inner.top() * dpr)) + 1),
+                           QPoint(int(std::floor(inner.right() * dpr)) - 2, int(std::floor(inner.bottom() * dpr)) - 2));
+        }
+    }
+    return out;
+}
+
+bool CajaPainter::paintChanges(QPainter& p, QImage& target, QPoint offset, const CajaModel& m, double t,
+                               double factor, QSize size, const Footprints& before, const Footprints& now) {
+    if (!drawingKept(m, t, factor, size, 1.0)) return false;
+    restoreUnder(target, offset, before, now);
+    const double s = factor / t;
+    const QRectF within = drawnWithin(size);
+    // Every copy looked up (and asked for) first, blended afterwards: the look-ups then wait for
+    // memory side by side, not one after another.
+    std::vector<Step>& steps = steps_;
+    for (unsigned generation = ~0u; generation != sprites_.generation();) {
+        generation = sprites_.generation();
+        steps.clear();
+        for (int id : m.stacking()) {
+            if (id < CajaModel::kCircles) {
+                const CircleShape& c = m.circle(id);
+                const QRectF box(c.left * s, c.top * s, c.width * s, c.height * s);
+                if (!c.visible || !within.intersects(box)) continue;
+                const auto copy = sprites_.copyFor(c, box.left(), box.top(), box.width(), box.height());
+                if (copy) CircleSprites::prefetch(*copy);
+                steps.push_back({id, copy});
+            } else if (id - CajaModel::kCircles < m.rectCount() && m.rect(id - CajaModel::kCircles).visible) {
+                steps.push_back({id, std::nullopt});
+            }
+        }
+    }
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const QRect clip = QRect(QPoint(0, 0), size) & target.rect().translated(-offset);
+    for (const Step& step : steps) {
+        if (step.copy) {
+            CircleSprites::blend(*step.copy, target, offset, clip);
+        } else if (step.id < CajaModel::kCircles) {
+            const CircleShape& c = m.circle(step.id);
+            drawCircleShape(p, c, c.left * s, c.top * s, c.width * s, c.height * s);
+        } else {
+            paintRect(p, m.rect(step.id - CajaModel::kCircles), s, factor);
+        }
+    }
+    return true;
+}
+
+void CajaPainter::restoreUnder(QImage& target, QPoint offset, const Footprints& before, const Footprints& now) {
+    const Footprint none;
+    std::vector<QRect>& rects = restored_;
+    rects.clear();
+    for (std::size_t id = 0; id < std::max(before.size(), now.size()); ++id) {
+        const Footprint& b = id < before.size() ? before[id] : none;
+        const Footprint& n = id < now.size() ? now[id] : none;
+        if (b == n) {
+            coveredRects(b, rects);
+        } else if (b.hole.isEmpty() && n.hole.isEmpty() && b.outer.intersects(n.outer)) {
+            coveredRects({b.outer | n.outer, {}}, rects);  // a short move: one copy
+        } else {
+            coveredRects(b, rects);
+            coveredRects(n, rects);
+        }
+    }
+    copyRects(rects, drawing_, target, offset);
 }
 
 void CajaPainter::paintDrawing(QPainter& p, const CajaModel& m, double s, double factor) {
@@ -75,15 +168,16 @@ void CajaPainter::paintShapes(QPainter& p, const CajaModel& m, double s, double 
             sprites_.draw(p, c, box.left(), box.top(), box.width(), box.height());
         } else {
             const int n = id - CajaModel::kCircles;
-            if (n >= m.rectCount()) continue;
-            const RectShape& r = m.rect(n);
-            if (!r.visible) continue;
-            const double bw = r.borderWidth * factor;
-            p.setPen(QPen(qc(r.border), bw));
-            p.setBrush(r.filled ? QBrush(qc(r.fill)) : QBrush(Qt::NoBrush));
-            p.drawRect(QRectF(r.left * s + bw / 2, r.top * s + bw / 2, r.width * s - bw, r.height * s - bw));
+            if (n < m.rectCount() && m.rect(n).visible) paintRect(p, m.rect(n), s, factor);
         }
     }
+}
+
+void CajaPainter::paintRect(QPainter& p, const RectShape& r, double s, double factor) {
+    const double bw = r.borderWidth * factor;
+    p.setPen(QPen(qc(r.border), bw));
+    p.setBrush(r.filled ? QBrush(qc(r.fill)) : QBrush(Qt::NoBrush));
+    p.drawRect(QRectF(r.left * s + bw / 2, r.top * s + bw / 2, r.width * s - bw, r.height * s - bw));
 }
 
 }  // namespace kin

@@ -9,6 +9,7 @@
 
 #include "CajaModel.h"
 #include "CircleSprites.h"
+#include "Footprint.h"
 
 class QPainter;
 class QRectF;
@@ -24,11 +25,34 @@ public:
     void paintFrame(QPainter& p, const CajaModel& model, double twipsPerPixel, double factor, QSize size);
     // Whether the kept copy of the background and the drawing still serves such a frame.
     bool drawingKept(const CajaModel& model, double twipsPerPixel, double factor, QSize size, double dpr) const;
+    // The footprint of each shape a frame of `model` draws, at a device pixel ratio of `dpr`.
+    Footprints footprints(const CajaModel& model, double twipsPerPixel, double factor, QSize size, double dpr) const;
+    // The same frame as `paintFrame`, painted over the frame before it in `target`, whose shapes
+    // had the footprints `before`: the kept background and drawing go back only under the shapes'
+    // footprints then and now, and the shapes are drawn again. `p` paints into `target`, the
+    // surface's top left pixel at `offset`, at a device pixel ratio of 1. False, and nothing
+    // painted, when the kept copy does not serve this frame.
+    bool paintChanges(QPainter& p, QImage& target, QPoint offset, const CajaModel& model, double twipsPerPixel,
+                      double factor, QSize size, const Footprints& before, const Footprints& now);
 
 private:
+    // Where shapes are drawn at all on a surface of `size` logical pixels.
+    static QRectF drawnWithin(QSize size);
     void paintDrawing(QPainter& p, const CajaModel& m, double s, double factor);
     // Only the shapes reaching into `within` (logical pixels), where given.
     void paintShapes(QPainter& p, const CajaModel& m, double s, double factor, const QRectF* within = nullptr);
+    static void paintRect(QPainter& p, const RectShape& r, double s, double factor);
+    // Puts the kept background and drawing back under the footprints of two frames.
+    void restoreUnder(QImage& target, QPoint offset, const Footprints& before, const Footprints& now);
+
+    // A shape of a frame painted over the one before, in stacking order, with its circle's copy.
+    struct Step {
+        int id;
+        std::optional<CircleSprites::Copy> copy;
+    };
+    // Kept from frame to frame: no allocation per frame.
+    std::vector<Step> steps_;
+    std::vector<QRect> restored_;
 
     // What the kept copy of the background and the drawing was made for.
     struct DrawingKey {

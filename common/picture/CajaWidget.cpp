@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QBackingStore>
 #include <QMouseEvent>
+#include <QPaintEngine>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QTimerEvent>
 
+#include "PaintTarget.h"
 #include "TwipsPlacement.h"
 
 namespace kin {
@@ -27,35 +31,68 @@ void CajaWidget::syncGeometry() {
     setVisible(model_.visible);
 }
 
-void CajaWidget::paintEvent(QPaintEvent*) {
+void CajaWidget::paintEvent(QPaintEvent* e) {
     QPainter p(this);
+    const Footprints now = footprintsNow();
+    if (paintOverShown(p, e->region(), now)) {
+        shown_.footprints = now;
+        return;
+    }
     const TwipsView v = view();
     painter_.paintFrame(p, model_, v.twipsPerPixel, v.fit.factor, size());
-    markShapeTiles(paintedTiles_);
+    // Painted into a pixmap or another image (a grab), the frame shown stays as it was.
+    QBackingStore* store = window()->backingStore();
+    if (!store || !p.paintEngine() || p.paintEngine()->paintDevice() != store->paintDevice()) return;
+    const std::optional<PaintTarget> target = backingStoreTarget(p, *this);
+    shown_ = {target && e->region().contains(rect()), target ? target->serial : 0, target ? target->offset : QPoint(),
+              now};
 }
 
-void CajaWidget::markShapeTiles(std::vector<bool>& tiles) const {
-    const int columns = (width() + kTile - 1) / kTile, rows = (height() + kTile - 1) / kTile;
-    tiles.assign(static_cast<std::size_t>(columns) * rows, false);
-    const double s = 1.0 / twipsPerPixel();
-    const auto mark = [&](double left, double top, double w, double h) {
-        // A pixel of margin on every side for the antialiased edges.
-        const int x0 = std::max(0, int(std::floor(left * s)) - 1) / kTile;
-        const int y0 = std::max(0, int(std::floor(top * s)) - 1) / kTile;
-        const int x1 = std::min(columns - 1, int(std::ceil((left + w) * s) + 1) / kTile);
-        const int y1 = std::min(rows - 1, int(std::ceil((top + h) * s) + 1) / kTile);
-        for (int y = y0; y <= y1; ++y)
-            for (int x = x0; x <= x1; ++x) tiles[static_cast<std::size_t>(y) * columns + x] = true;
-    };
-    for (int id : model_.stacking()) {
-        if (id < CajaModel::kCircles) {
-            const CircleShape& c = model_.circle(id);
-            if (c.visible) mark(c.left, c.top, c.width, c.height);
-        } else if (id - CajaModel::kCircles < model_.rectCount()) {
-            const RectShape& r = model_.rect(id - CajaModel::kCircles);
-            if (r.visible) mark(r.left, r.top, r.width, r.height);
-        }
+Footprints CajaWidget::footprintsNow() const {
+    const TwipsView v = view();
+    return painter_.footprints(model_, v.twipsPerPixel, v.fit.factor, size(), devicePixelRatioF());
+}
+
+bool CajaWidget::paintOverShown(QPainter& p, const QRegion& asked, const Footprints& now) {
+    if (!shown_.valid) return false;
+    const std::optional<PaintTarget> target = backingStoreTarget(p, *this);
+    if (!target || target->serial != shown_.serial || target->offset != shown_.offset || covered()) return false;
+    // All it renews must lie in what the painter may paint.
+    if (asked.rectCount() != 1 || !asked.boundingRect().contains(changedRect(shown_.footprints, now) & rect()))
+        return false;
+    const TwipsView v = view();
+    return painter_.paintChanges(p, *target->image, target->offset, model_, v.twipsPerPixel, v.fit.factor, size(),
+                                 shown_.footprints, now);
+}
+
+bool CajaWidget::covered() const {
+    for (const QObject* o : children())
+        if (const auto* w = qobject_cast<const QWidget*>(o); w && !w->isWindow() && w->isVisible()) return true;
+    for (const QWidget* w = this; !w->isWindow() && w->parentWidget(); w = w->parentWidget()) {
+        const QWidget* parent = w->parentWidget();
+        const QRect mine(mapTo(parent, QPoint()), size());
+        const QObjectList& siblings = parent->children();
+        for (qsizetype i = siblings.indexOf(w) + 1; i < siblings.size(); ++i)
+            if (const auto* s = qobject_cast<const QWidget*>(siblings[i]);
+                s && !s->isWindow() && s->isVisible() && s->geometry().intersects(mine))
+                return true;
     }
+    return false;
+}
+
+void CajaWidget::moveEvent(QMoveEvent* e) {
+    shown_.valid = false;
+    QWidget::moveEvent(e);
+}
+
+void CajaWidget::resizeEvent(QResizeEvent* e) {
+    shown_.valid = false;
+    QWidget::resizeEvent(e);
+}
+
+void CajaWidget::hideEvent(QHideEvent* e) {
+    shown_.valid = false;
+    QWidget::hideEvent(e);
 }
 
 void CajaWidget::updateShapes() {
@@ -82,26 +119,13 @@ double CajaWidget::refreshInterval() const {
 
 void CajaWidget::repaintShapes() {
     sinceRepaint_.start();
-    const int columns = (width() + kTile - 1) / kTile;
-    std::vector<bool> tiles;
-    markShapeTiles(tiles);
     const TwipsView v = view();
-    if (!painter_.drawingKept(model_, v.twipsPerPixel, v.fit.factor, size(), devicePixelRatioF()) ||
-        paintedTiles_.size() != tiles.size()) {
+    if (!shown_.valid || !painter_.drawingKept(model_, v.twipsPerPixel, v.fit.factor, size(), devicePixelRatioF())) {
         update();
         return;
     }
-    // One rectangle around every marked tile: a clip of many rectangles would cost the painting
-    // more than the pixels it spares.
-    QRect dirty;
-    for (std::size_t i = 0; columns > 0 && i < tiles.size(); ++i)
-        if (tiles[i] || paintedTiles_[i])
-            dirty |= QRect(int(i % columns) * kTile, int(i / columns) * kTile, kTile, kTile);
-    // Most of the surface: the whole of it paints faster than a clipped part (the gas fills its box).
-    if (2 * dirty.width() * dirty.height() > width() * height())
-        update();
-    else if (!dirty.isEmpty())
-        update(dirty);
+    const QRect changed = changedRect(shown_.footprints, footprintsNow()) & rect();
+    if (!changed.isEmpty()) update(changed);
 }
 
 void CajaWidget::mousePressEvent(QMouseEvent* e) {

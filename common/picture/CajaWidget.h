@@ -4,7 +4,6 @@
 // the window, so the picture keeps its size on high-DPI screens and is drawn at the device's
 // resolution when magnified.
 #include <functional>
-#include <vector>
 
 #include <QBasicTimer>
 #include <QElapsedTimer>
@@ -12,6 +11,7 @@
 
 #include "CajaModel.h"
 #include "CajaPainter.h"
+#include "Footprint.h"
 #include "TwipsView.h"
 
 namespace kin {
@@ -28,6 +28,7 @@ public:
     double twipsPerPixel() const;
     // Asks for a repaint of where the shapes are and where they were last painted: over the kept
     // background and drawing nothing else can have changed. The whole surface when these changed.
+    // Painted over the frame the window shows, only the shapes' own pixels are renewed.
     // At most one such repaint per refresh of the screen: a tick that comes sooner is shown with
     // the next refresh, as the state then (the screen could not have shown it anyway).
     void updateShapes();
@@ -40,18 +41,30 @@ protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
     void timerEvent(QTimerEvent*) override;
+    void moveEvent(QMoveEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+    void hideEvent(QHideEvent*) override;
 
 private:
-    static constexpr int kTile = 32;  // pixels: a tick repaints whole tiles
-    // Marks the tiles the visible shapes cover.
-    void markShapeTiles(std::vector<bool>& tiles) const;
+    // The footprints of the shapes as the model has them now.
+    Footprints footprintsNow() const;
+    // Paints the changes over the frame shown, when that frame is this surface's last and untouched.
+    bool paintOverShown(QPainter& p, const QRegion& asked, const Footprints& now);
+    // Whether a widget above this one covers part of it (its repaints paint over this one's pixels).
+    bool covered() const;
     // The repaint of a tick, now.
     void repaintShapes();
     // Milliseconds between two refreshes of the screen the surface is on.
     double refreshInterval() const;
 
     CajaModel& model_;
-    std::vector<bool> paintedTiles_;  // tiles with shapes at the last paint
+    // The last frame painted into the window's backing store, while it is what the window shows.
+    struct Shown {
+        bool valid = false;
+        qint64 serial = 0;  // of the backing store's pixels
+        QPoint offset;      // of the surface in them
+        Footprints footprints;
+    } shown_;
     QElapsedTimer sinceRepaint_;      // since the last tick's repaint was asked for
     QBasicTimer pacing_;              // a tick's repaint waiting for the next refresh
     CajaPainter painter_;  // with the circle sprites of this surface

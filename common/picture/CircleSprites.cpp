@@ -5,16 +5,14 @@
 
 #include <QPainter>
 
+#include "Footprint.h"
+#include "PixelBlend.h"
+
 namespace kin {
 
 namespace {
 QColor qc(Rgb c) { return QColor(c.r, c.g, c.b); }
 std::uint32_t rgbKey(Rgb c) { return (std::uint32_t(c.r) << 16) | (std::uint32_t(c.g) << 8) | c.b; }
-// x * a / 255, rounded as the raster engine rounds its blends.
-std::uint32_t byteMul(std::uint32_t x, std::uint32_t a) {
-    const std::uint32_t t = x * a;
-    return (t + (t >> 8) + 0x80) >> 8;
-}
 }  // namespace
 
 void drawCircleShape(QPainter& p, const CircleShape& c, double left, double top, double width, double height) {
@@ -24,18 +22,31 @@ void drawCircleShape(QPainter& p, const CircleShape& c, double left, double top,
     p.drawEllipse(QRectF(left + 0.5, top + 0.5, width - 1.0, height - 1.0));
 }
 
+CircleSprites::Placement CircleSprites::place(double left, double top, double width, double height, double dpr) {
+    Placement at;
+    const bool small = width > 0 && height > 0 && width * dpr <= kLargest && height * dpr <= kLargest;
+    const long size = small ? std::lround(width * dpr * kSteps) : 0;
+    if (!small || size != std::lround(height * dpr * kSteps)) return at;
+    // Device pixels in eighths: the whole pixels place the copy, the eighths choose the sprite.
+    const double qx = std::round(left * dpr * kSteps), qy = std::round(top * dpr * kSteps);
+    const double ix = std::floor(qx / kSteps), iy = std::floor(qy / kSteps);
+    at.copied = true;
+    at.size = static_cast<int>(size);
+    at.x = static_cast<int>(ix);
+    at.y = static_cast<int>(iy);
+    at.offsetX = static_cast<int>(qx - ix * kSteps);
+    at.offsetY = static_cast<int>(qy - iy * kSteps);
+    return at;
+}
+
 void CircleSprites::draw(QPainter& p, const CircleShape& c, double left, double top, double width, double height) {
     const QTransform t = p.worldTransform();
     const double dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
-    const bool small = width > 0 && height > 0 && width * dpr <= kLargest && height * dpr <= kLargest;
-    const long size = small ? std::lround(width * dpr * kSteps) : 0;
-    if (t.type() > QTransform::TxTranslate || !small || size != std::lround(height * dpr * kSteps)) {
+    const Placement at = place(left + t.dx(), top + t.dy(), width, height, dpr);
+    if (t.type() > QTransform::TxTranslate || !at.copied) {
         drawCircleShape(p, c, left, top, width, height);
         return;
     }
-    // Device pixels in eighths: the whole pixels place the copy, the eighths choose the sprite.
-    const double qx = std::round((left + t.dx()) * dpr * kSteps), qy = std::round((top + t.dy()) * dpr * kSteps);
-    const double ix = std::floor(qx / kSteps), iy = std::floor(qy / kSteps);
     const auto dprQuarters = static_cast<std::int32_t>(std::lround(dpr * 4));
     Palette* palette = inkPalette(c, dprQuarters);
     if (!palette) {
@@ -43,14 +54,52 @@ void CircleSprites::draw(QPainter& p, const CircleShape& c, double left, double 
         return;
     }
     const bool mask = palette->ink.mask;
-    const QImage& s = sprite(*palette, c, static_cast<int>(size), static_cast<int>(qx - ix * kSteps),
-                             static_cast<int>(qy - iy * kSteps), dpr);
+    const QImage& s = sprite(*palette, c, at.size, at.offsetX, at.offsetY, dpr).image;
     p.resetTransform();
+    const QPointF to(at.x / dpr, at.y / dpr);
     if (mask)
-        p.drawImage(QPointF(ix / dpr, iy / dpr), tinted(s, c.fill), QRectF(0, 0, s.width(), s.height()));
+        p.drawImage(to, tinted(s, c.fill), QRectF(0, 0, s.width(), s.height()));
     else
-        p.drawImage(QPointF(ix / dpr, iy / dpr), s);
+        p.drawImage(to, s);
     p.setWorldTransform(t);
+}
+
+std::optional<CircleSprites::Copy> CircleSprites::copyFor(const CircleShape& c, double left, double top, double width,
+                                                          double height) {
+    const Placement at = place(left, top, width, height, 1.0);
+    if (!at.copied) return std::nullopt;
+    Palette* palette = inkPalette(c, 4);
+    if (!palette) return std::nullopt;
+    const Sprite& s = sprite(*palette, c, at.size, at.offsetX, at.offsetY, 1.0);
+    return Copy{s.bits, s.stride, QRect(at.x, at.y, s.width, s.height), palette->ink.mask, rgbKey(c.fill)};
+}
+
+void CircleSprites::prefetch(const Copy& copy) {
+    const uchar* end = copy.bits + qsizetype(copy.stride) * copy.at.height();
+    for (const uchar* b = copy.bits; b < end; b += 64) __builtin_prefetch(b);
+}
+
+void CircleSprites::blend(const Copy& copy, QImage& target, QPoint offset, const QRect& clip) {
+    const QRect on = copy.at & clip;
+    uchar* bits = target.bits();
+    const qsizetype stride = target.bytesPerLine();
+    const int from = on.left() - copy.at.left(), n = on.width();
+    for (int y = on.top(); y <= on.bottom(); ++y) {
+        auto* out = reinterpret_cast<std::uint32_t*>(bits + (y + offset.y()) * stride) + offset.x() + on.left();
+        const uchar* in = copy.bits + qsizetype(y - copy.at.top()) * copy.stride;
+        if (copy.mask)
+            tintOverRow(in + from, copy.colour, out, n);
+        else
+            overRow(reinterpret_cast<const std::uint32_t*>(in) + from, out, n);
+    }
+}
+
+QRect CircleSprites::footprint(double left, double top, double width, double height, double dpr) {
+    // Drawn directly or copied: both lie within this.
+    QRect r = touchedRect(QRectF(left, top, width, height), dpr);
+    const Placement at = place(left, top, width, height, dpr);
+    if (at.copied) r |= QRect(at.x, at.y, spriteSide(at.offsetX, at.size), spriteSide(at.offsetY, at.size));
+    return r;
 }
 
 // A circle of two colours has copies of its own, for a few colour pairs (past them it is drawn
@@ -67,8 +116,9 @@ CircleSprites::Palette* CircleSprites::inkPalette(const CircleShape& c, std::int
         if (first == palettes_.end()) return colouredInks_ < kColouredInks ? &addColoured(own) : nullptr;
         for (const auto& row : first->rows)
             if (row)
-                for (const QImage& s : *row) bytes_ -= static_cast<std::size_t>(s.sizeInBytes());
+                for (const Sprite& s : *row) bytes_ -= static_cast<std::size_t>(s.image.sizeInBytes());
         palettes_.erase(first);
+        ++generation_;
         --colouredInks_;
         tintOneColoured_ = true;
     }
@@ -99,16 +149,16 @@ CircleSprites::Palette& CircleSprites::add(const Ink& ink) {
     return palettes_.back();
 }
 
-const QImage& CircleSprites::sprite(Palette& palette, const CircleShape& c, int size, int offsetX, int offsetY,
+const CircleSprites::Sprite& CircleSprites::sprite(Palette& palette, const CircleShape& c, int size, int offsetX, int offsetY,
                                     double dpr) {
     std::unique_ptr<Row>& row = palette.rows[static_cast<std::size_t>(size)];
     if (row) {
-        const QImage& s = (*row)[static_cast<std::size_t>(offsetY * kSteps + offsetX)];
-        if (!s.isNull()) return s;
+        const Sprite& s = (*row)[static_cast<std::size_t>(offsetY * kSteps + offsetX)];
+        if (s.bits) return s;
     }
     if (bytes_ >= kMaxBytes) clear();
     if (!row) row = std::make_unique<Row>();
-    QImage img((offsetX + size) / kSteps + 2, (offsetY + size) / kSteps + 2, QImage::Format_ARGB32_Premultiplied);
+    QImage img(spriteSide(offsetX, size), spriteSide(offsetY, size), QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     img.setDevicePixelRatio(dpr);
     {
@@ -121,8 +171,12 @@ const QImage& CircleSprites::sprite(Palette& palette, const CircleShape& c, int 
     }
     if (palette.ink.mask) img = img.convertToFormat(QImage::Format_Alpha8);
     bytes_ += static_cast<std::size_t>(img.sizeInBytes());
-    QImage& s = (*row)[static_cast<std::size_t>(offsetY * kSteps + offsetX)];
-    s = std::move(img);
+    Sprite& s = (*row)[static_cast<std::size_t>(offsetY * kSteps + offsetX)];
+    s.image = std::move(img);
+    s.bits = s.image.constBits();
+    s.width = s.image.width();
+    s.height = s.image.height();
+    s.stride = int(s.image.bytesPerLine());
     return s;
 }
 
@@ -135,8 +189,7 @@ const QImage& CircleSprites::tinted(const QImage& mask, Rgb colour) {
         const uchar* m = mask.constScanLine(y);
         auto* out = reinterpret_cast<QRgb*>(tint_.scanLine(y));
         for (int x = 0; x < mask.width(); ++x) {
-            const std::uint32_t a = m[x];
-            out[x] = (a << 24) | (byteMul(colour.r, a) << 16) | (byteMul(colour.g, a) << 8) | byteMul(colour.b, a);
+            out[x] = tint(rgbKey(colour), m[x]);
         }
     }
     return tint_;
@@ -146,6 +199,7 @@ void CircleSprites::clear() {
     for (Palette& p : palettes_)
         for (auto& row : p.rows) row.reset();
     bytes_ = 0;
+    ++generation_;
 }
 
 }  // namespace kin

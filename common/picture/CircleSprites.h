@@ -10,9 +10,11 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <QImage>
+#include <QRect>
 
 #include "CajaModel.h"
 
@@ -26,6 +28,29 @@ public:
     // Falls back to drawing it directly when the painter rotates or scales, or the circle is large.
     void draw(QPainter& p, const CircleShape& c, double left, double top, double width, double height);
 
+    // A circle's copy as `draw` places it at a device pixel ratio of 1: its pixels, where they go
+    // (device pixels), and for a coverage mask the colour.
+    struct Copy {
+        const uchar* bits;
+        int stride;
+        QRect at;
+        bool mask;
+        std::uint32_t colour;
+    };
+    // The copy for a circle at (left, top, width, height); none when `draw` would draw the circle
+    // directly. Valid while `generation` stays the same (a full table starts again).
+    std::optional<Copy> copyFor(const CircleShape& c, double left, double top, double width, double height);
+    unsigned generation() const { return generation_; }
+    // Asks for a copy's pixels ahead of their blend (the table is far larger than the caches).
+    static void prefetch(const Copy& copy);
+    // Blends the copy straight into `target`, the surface's top left pixel at `offset`, within
+    // `clip` (surface pixels): the pixels `draw` gives, without a painter.
+    static void blend(const Copy& copy, QImage& target, QPoint offset, const QRect& clip);
+
+    // The device pixels `draw` can touch for a circle at (left, top, width, height) in logical
+    // pixels of an untransformed painter.
+    static QRect footprint(double left, double top, double width, double height, double dpr);
+
     // Memory held by the ready-drawn circles.
     std::size_t bytes() const { return bytes_; }
 
@@ -36,6 +61,16 @@ private:
     static constexpr int kSizes = kLargest * kSteps + 1;        // sizes in eighths, 0..768
     static constexpr std::size_t kMaxBytes = 32 * 1024 * 1024;  // then the table starts again
 
+    // Where a circle's copy goes: its whole device pixel, its size and offset in eighths. Not
+    // copied (drawn directly) when large or not round.
+    struct Placement {
+        bool copied = false;
+        int size = 0, x = 0, y = 0, offsetX = 0, offsetY = 0;
+    };
+    static Placement place(double left, double top, double width, double height, double dpr);
+    // Pixels across a copy: the circle at its offset and a pixel of margin each side.
+    static constexpr int spriteSide(int offset, int size) { return (offset + size) / kSteps + 2; }
+
     // What a circle's copies depend on besides size and offset. A one-coloured circle has no
     // colours here: its copies are coverage masks.
     struct Ink {
@@ -44,7 +79,13 @@ private:
         bool mask;
         bool operator==(const Ink&) const = default;
     };
-    using Row = std::array<QImage, kOffsets>;  // one size at every sub-pixel offset
+    // A ready-drawn circle, with what a copy of it needs at hand (not behind the image's pointer).
+    struct Sprite {
+        QImage image;
+        const uchar* bits = nullptr;
+        int width = 0, height = 0, stride = 0;
+    };
+    using Row = std::array<Sprite, kOffsets>;  // one size at every sub-pixel offset
     struct Palette {
         Ink ink;
         std::vector<std::unique_ptr<Row>> rows;  // by size in eighths
@@ -54,7 +95,7 @@ private:
     Palette* find(const Ink& ink);
     Palette& add(const Ink& ink);
     Palette& addColoured(const Ink& ink);
-    const QImage& sprite(Palette& palette, const CircleShape& c, int size, int offsetX, int offsetY, double dpr);
+    const Sprite& sprite(Palette& palette, const CircleShape& c, int size, int offsetX, int offsetY, double dpr);
     // The mask in the circle's colour, in a scratch image reused from copy to copy.
     const QImage& tinted(const QImage& mask, Rgb colour);
     void clear();
@@ -67,6 +108,7 @@ private:
     std::size_t last_ = 0;           // the palette of the previous circle, tried first
     QImage tint_;
     std::size_t bytes_ = 0;
+    unsigned generation_ = 0;
 };
 
 // Draws one circle shape directly: fill and a one-pixel outline inside its box.

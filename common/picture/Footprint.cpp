@@ -1,0 +1,78 @@
+#include "Footprint.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <initializer_list>
+
+namespace kin {
+
+void coveredRects(const Footprint& f, std::vector<QRect>& out) {
+    const QRect o = f.outer, h = f.hole & f.outer;
+    if (o.isEmpty()) return;
+    if (h.isEmpty()) {
+        out.push_back(o);
+        return;
+    }
+    for (const QRect& r : {QRect(QPoint(o.left(), o.top()), QPoint(o.right(), h.top() - 1)),
+                           QRect(QPoint(o.left(), h.bottom() + 1), QPoint(o.right(), o.bottom())),
+                           QRect(QPoint(o.left(), h.top()), QPoint(h.left() - 1, h.bottom())),
+                           QRect(QPoint(h.right() + 1, h.top()), QPoint(o.right(), h.bottom()))})
+        if (!r.isEmpty()) out.push_back(r);
+}
+
+void copyRects(const std::vector<QRect>& rects, const QImage& from, QImage& to, QPoint offset) {
+    const QRect within = from.rect() & to.rect().translated(-offset);
+    const qsizetype inStride = from.bytesPerLine(), outStride = to.bytesPerLine();
+    const uchar* in = from.constBits();
+    uchar* out = to.bits();
+    const auto rowOf = [&](const QRect& r, int y, const uchar*& src, uchar*& dst) {
+        src = in + y * inStride + 4 * r.left();
+        dst = out + (y + offset.y()) * outStride + 4 * (r.left() + offset.x());
+    };
+    // The rows of a rectangle a few ahead are asked for while this one is copied: the rows lie
+    // far apart in memory, and waiting for each in turn would cost more than the copy.
+    constexpr std::size_t kAhead = 4;
+    const auto prefetch = [&](std::size_t i) {
+        if (i >= rects.size()) return;
+        const QRect r = rects[i] & within;
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            const uchar *src, *dst;
+            uchar* d;
+            rowOf(r, y, src, d);
+            dst = d;
+            __builtin_prefetch(src);
+            __builtin_prefetch(src + 4 * r.width() - 1);
+            __builtin_prefetch(dst, 1);
+            __builtin_prefetch(dst + 4 * r.width() - 1, 1);
+        }
+    };
+    for (std::size_t i = 0; i < kAhead; ++i) prefetch(i);
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+        prefetch(i + kAhead);
+        const QRect r = rects[i] & within;
+        const auto bytes = static_cast<std::size_t>(r.width()) * 4;
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            const uchar* src;
+            uchar* dst;
+            rowOf(r, y, src, dst);
+            std::memcpy(dst, src, bytes);
+        }
+    }
+}
+
+QRect changedRect(const Footprints& before, const Footprints& now) {
+    QRect r;
+    for (const Footprints* frame : {&before, &now})
+        for (const Footprint& f : *frame) r |= f.outer;
+    return r;
+}
+
+QRect touchedRect(const QRectF& box, double dpr) {
+    const QRectF d(box.left() * dpr, box.top() * dpr, box.width() * dpr, box.height() * dpr);
+    // A pixel more on every side for the antialiased edges.
+    return QRect(QPoint(int(std::floor(d.left())) - 1, int(std::floor(d.top())) - 1),
+                 QPoint(int(std::ceil(d.right())), int(std::ceil(d.bottom()))));
+}
+
+}  // namespace kin

@@ -1,0 +1,33 @@
+#pragma once
+// Where a painted shape touches a surface, in device pixels from the surface's top left: its outer
+// rectangle less a hole it never touches (the inside of an unfilled rectangle). A frame repainted
+// over the one before puts the background back under the footprints of both, then draws again.
+#include <vector>
+
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+
+namespace kin {
+
+struct Footprint {
+    QRect outer, hole;
+    bool operator==(const Footprint&) const = default;
+};
+
+// The footprints of a frame's shapes, by shape id; a shape not drawn has an empty one.
+using Footprints = std::vector<Footprint>;
+
+// The rectangle around every footprint of two frames.
+QRect changedRect(const Footprints& before, const Footprints& now);
+
+// The rectangles that make up a footprint, added to `out`.
+void coveredRects(const Footprint& f, std::vector<QRect>& out);
+// Copies `from`'s pixels in `rects` (clipped to `from` and `to`) into `to`, `offset` pixels further
+// on. Both images hold opaque 32-bit pixels.
+void copyRects(const std::vector<QRect>& rects, const QImage& from, QImage& to, QPoint offset);
+
+// The device-pixel rectangle a shape's box in logical pixels can touch, antialiased edges included.
+QRect touchedRect(const QRectF& box, double dpr);
+
+}  // namespace kin

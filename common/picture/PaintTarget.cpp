@@ -1,0 +1,31 @@
+#include "PaintTarget.h"
+
+#include <cmath>
+
+#include <QBackingStore>
+#include <QImage>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QWidget>
+
+namespace kin {
+
+std::optional<PaintTarget> backingStoreTarget(QPainter& p, const QWidget& w) {
+    QPaintDevice* device = p.paintEngine() ? p.paintEngine()->paintDevice() : nullptr;
+    QBackingStore* store = w.window() ? w.window()->backingStore() : nullptr;
+    if (!device || !store || device != store->paintDevice() || device->devType() != QInternal::Image)
+        return std::nullopt;
+    auto* image = static_cast<QImage*>(device);
+    const QTransform t = p.deviceTransform();
+    const int dx = int(std::lround(t.dx())), dy = int(std::lround(t.dy()));
+    // An opaque pixel has the same bits in these three formats.
+    const bool opaque32 = image->format() == QImage::Format_RGB32 || image->format() == QImage::Format_ARGB32 ||
+                          image->format() == QImage::Format_ARGB32_Premultiplied;
+    if (!opaque32 || image->devicePixelRatio() != 1 || t.type() > QTransform::TxTranslate || t.dx() != dx ||
+        t.dy() != dy)
+        return std::nullopt;
+    // The serial number without the count of writes (the low half counts every access to the pixels).
+    return PaintTarget{image, QPoint(dx, dy), image->cacheKey() >> 32};
+}
+
+}  // namespace kin
