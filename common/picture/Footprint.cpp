@@ -24,40 +24,29 @@ void coveredRects(const Footprint& f, std::vector<QRect>& out) {
 void copyRects(const std::vector<QRect>& rects, const QImage& from, QImage& to, QPoint offset) {
     const QRect within = from.rect() & to.rect().translated(-offset);
     const qsizetype inStride = from.bytesPerLine(), outStride = to.bytesPerLine();
-    const uchar* in = from.constBits();
-    uchar* out = to.bits();
-    const auto rowOf = [&](const QRect& r, int y, const uchar*& src, uchar*& dst) {
-        src = in + y * inStride + 4 * r.left();
-        dst = out + (y + offset.y()) * outStride + 4 * (r.left() + offset.x());
-    };
-    // The rows of a rectangle a few ahead are asked for while this one is copied: the rows lie
-    // far apart in memory, and waiting for each in turn would cost more than the copy.
+    const uchar* const in = from.constBits();
+    uchar* const out = to.bits();
+    const auto source = [&](const QRect& r, int y) { return in + y * inStride + 4 * r.left(); };
+    const auto target = [&](const QRect& r, int y) { return out + (y + offset.y()) * outStride + 4 * (r.left() + offset.x()); };
+    // The rows of a rectangle a few ahead are asked for while this one is copied: rows lie far
+    // apart in memory, and waiting for each in turn would cost more than the copying.
     constexpr std::size_t kAhead = 4;
-    const auto prefetch = [&](std::size_t i) {
+    const auto askFor = [&](std::size_t i) {
         if (i >= rects.size()) return;
         const QRect r = rects[i] & within;
         for (int y = r.top(); y <= r.bottom(); ++y) {
-            const uchar *src, *dst;
-            uchar* d;
-            rowOf(r, y, src, d);
-            dst = d;
-            __builtin_prefetch(src);
-            __builtin_prefetch(src + 4 * r.width() - 1);
-            __builtin_prefetch(dst, 1);
-            __builtin_prefetch(dst + 4 * r.width() - 1, 1);
+            __builtin_prefetch(source(r, y));
+            __builtin_prefetch(source(r, y) + 4 * r.width() - 1);
+            __builtin_prefetch(target(r, y), 1);
+            __builtin_prefetch(target(r, y) + 4 * r.width() - 1, 1);
         }
     };
-    for (std::size_t i = 0; i < kAhead; ++i) prefetch(i);
+    for (std::size_t i = 0; i < kAhead; ++i) askFor(i);
     for (std::size_t i = 0; i < rects.size(); ++i) {
-        prefetch(i + kAhead);
+        askFor(i + kAhead);
         const QRect r = rects[i] & within;
-        const auto bytes = static_cast<std::size_t>(r.width()) * 4;
-        for (int y = r.top(); y <= r.bottom(); ++y) {
-            const uchar* src;
-            uchar* dst;
-            rowOf(r, y, src, dst);
-            std::memcpy(dst, src, bytes);
-        }
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            std::memcpy(target(r, y), source(r, y), static_cast<std::size_t>(r.width()) * 4);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QScreen>
 #include <QWindow>
 #include <QImage>
@@ -191,6 +192,67 @@ TEST(CajaWidget, RepaintOfTheShapesLeavesNothingBehind) {
     for (int i = 1; i < 40; i += 2) m.circle(i).top += 150;
     w.updateShapes();
     EXPECT_EQ(shown(), fresh());
+}
+
+// A tick's repaint over the frame the window shows renews the shapes' own pixels and nothing else
+// there: a mark put into the window's image between the shapes stays. Where that frame cannot be
+// trusted (another widget lies over the surface and paints there too; the surface was moved), all
+// the repaint covers is painted again and the mark goes. Either way the shapes show as painted afresh.
+TEST(CajaWidget, ATickRenewsOnlyTheShapesPixelsOverAFrameItCanTrust) {
+    QApplication app(argc, argv);
+    const struct {
+        const char* what;
+        bool coveredByAnother, moved, markStays;
+    } cases[] = {
+        {"alone in its window", false, false, true},
+        {"under another widget", true, false, false},
+        {"moved since its last frame", false, true, false},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        kin::CajaModel m;
+        m.background = {192, 255, 255};
+        m.left = m.top = 300;
+        m.width = m.height = 6000;
+        kin::drawContainer(m, 5000, 5000, 10, 10, 1250, 1250, 2, 1, kin::FrontShape::TransparentFrame);
+        for (int i = 0; i < 12; ++i) {  // on the diagonal: the repaint's rectangle is most of the surface
+            kin::CircleShape& c = m.circle(i);
+            c.visible = true;
+            c.left = c.top = float(200 + 450 * i);
+            c.width = c.height = float(150 + 10 * i);
+        }
+        QWidget window;
+        window.resize(600, 600);
+        kin::CajaWidget w(m, &window);
+        // Off the diagonal, inside that rectangle: 3000 twips across and 600 down the surface.
+        QWidget other(&window);
+        other.setGeometry(w.geometry().left() + 200, w.geometry().top() + 40, 20, 20);
+        other.setVisible(k.coveredByAnother);
+        window.show();
+        for (int n = 0; n < 100 && !(window.windowHandle() && window.windowHandle()->isExposed()); ++n)
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+        QApplication::processEvents();
+        auto* image = dynamic_cast<QImage*>(window.backingStore()->paintDevice());
+        ASSERT_NE(image, nullptr);
+        const QPoint mark = other.geometry().center();
+        const QRgb marked = qRgb(255, 0, 255);
+        image->setPixel(mark, marked);
+        if (k.moved) {
+            m.left += 15;
+            w.syncGeometry();
+        }
+        for (int i = 0; i < 12; ++i) m.circle(i).left += 40;
+        w.updateShapes();
+        EXPECT_TRUE(kin::test::waitFor([&] { return !w.repaintPending(); }));
+        QApplication::processEvents();
+        EXPECT_EQ(image->pixel(mark) == marked, k.markStays);
+        QImage shown = window.screen()->grabWindow(window.winId()).toImage().copy(w.geometry());
+        shown = shown.convertToFormat(QImage::Format_RGB32);
+        const QImage fresh = paintedAfresh(m, w);
+        const QPoint inSurface = mark - w.geometry().topLeft();
+        shown.setPixel(inSurface, fresh.pixel(inSurface));  // the mark aside
+        EXPECT_EQ(shown, fresh);
+    }
 }
 
 // A frame painted over the kept copy of the background and drawing, and the same frame painted
