@@ -1,5 +1,7 @@
 #include "CajaPainter.h"
 
+#include "RectBorder.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -108,14 +110,31 @@ bool CajaPainter::paintChanges(QPainter& p, QImage& target, QPoint offset, const
     }
     p.setRenderHint(QPainter::Antialiasing, true);
     const QRect clip = QRect(QPoint(0, 0), size) & target.rect().translated(-offset);
-    for (const Step& step : steps) {
+    // The window's rows under a copy a few ahead are asked for while this one is blended.
+    constexpr std::size_t kAhead = 4;
+    const auto askFor = [&](std::size_t i) {
+        if (i < steps.size() && steps[i].copy) CircleSprites::prefetchUnder(*steps[i].copy, target, offset, clip);
+    };
+    for (std::size_t i = 0; i < kAhead; ++i) askFor(i);
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        askFor(i + kAhead);
+        const Step& step = steps[i];
         if (step.copy) {
             CircleSprites::blend(*step.copy, target, offset, clip);
         } else if (step.id < CajaModel::kCircles) {
             const CircleShape& c = m.circle(step.id);
             drawCircleShape(p, c, c.left * s, c.top * s, c.width * s, c.height * s);
         } else {
-            paintRect(p, m.rect(step.id - CajaModel::kCircles), s, factor);
+            const int n = step.id - CajaModel::kCircles;
+            const RectShape& r = m.rect(n);
+            // A fill and a border are two blends; a border up to a pixel wide is drawn edge by
+            // edge, its corners twice: both only the same when drawn in place.
+            if (r.filled || r.borderWidth * factor <= 1) {
+                drawRectShape(p, r, s, factor);
+            } else {
+                if (borders_.size() <= std::size_t(n)) borders_.resize(std::size_t(n) + 1);
+                borders_[std::size_t(n)].blend(r, s, factor, now[std::size_t(step.id)], target, offset, clip);
+            }
         }
     }
     return true;
@@ -168,16 +187,10 @@ void CajaPainter::paintShapes(QPainter& p, const CajaModel& m, double s, double 
             sprites_.draw(p, c, box.left(), box.top(), box.width(), box.height());
         } else {
             const int n = id - CajaModel::kCircles;
-            if (n < m.rectCount() && m.rect(n).visible) paintRect(p, m.rect(n), s, factor);
+            if (n < m.rectCount() && m.rect(n).visible) drawRectShape(p, m.rect(n), s, factor);
         }
     }
 }
 
-void CajaPainter::paintRect(QPainter& p, const RectShape& r, double s, double factor) {
-    const double bw = r.borderWidth * factor;
-    p.setPen(QPen(qc(r.border), bw));
-    p.setBrush(r.filled ? QBrush(qc(r.fill)) : QBrush(Qt::NoBrush));
-    p.drawRect(QRectF(r.left * s + bw / 2, r.top * s + bw / 2, r.width * s - bw, r.height * s - bw));
-}
 
 }  // namespace kin

@@ -10,6 +10,7 @@
 #include "CajaModel.h"
 #include "CircleSprites.h"
 #include "Footprint.h"
+#include "RectBorder.h"
 
 class QPainter;
 class QRectF;
@@ -41,7 +42,6 @@ private:
     void paintDrawing(QPainter& p, const CajaModel& m, double s, double factor);
     // Only the shapes reaching into `within` (logical pixels), where given.
     void paintShapes(QPainter& p, const CajaModel& m, double s, double factor, const QRectF* within = nullptr);
-    static void paintRect(QPainter& p, const RectShape& r, double s, double factor);
     // Puts the kept background and drawing back under the footprints of two frames.
     void restoreUnder(QImage& target, QPoint offset, const Footprints& before, const Footprints& now);
 
@@ -53,6 +53,7 @@ private:
     // Kept from frame to frame: no allocation per frame.
     std::vector<Step> steps_;
     std::vector<QRect> restored_;
+    std::vector<RectBorder> borders_;  // by rectangle
 
     // What the kept copy of the background and the drawing was made for.
     struct DrawingKey {

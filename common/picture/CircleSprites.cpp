@@ -79,6 +79,17 @@ void CircleSprites::prefetch(const Copy& copy) {
     for (const uchar* b = copy.bits; b < end; b += 64) __builtin_prefetch(b);
 }
 
+void CircleSprites::prefetchUnder(const Copy& copy, const QImage& target, QPoint offset, const QRect& clip) {
+    const QRect on = copy.at & clip;
+    const uchar* bits = target.constBits();
+    const qsizetype stride = target.bytesPerLine();
+    for (int y = on.top(); y <= on.bottom(); ++y) {
+        const uchar* row = bits + (y + offset.y()) * stride + 4 * (offset.x() + on.left());
+        __builtin_prefetch(row, 1);
+        __builtin_prefetch(row + 4 * on.width() - 1, 1);
+    }
+}
+
 void CircleSprites::blend(const Copy& copy, QImage& target, QPoint offset, const QRect& clip) {
     const QRect on = copy.at & clip;
     uchar* bits = target.bits();

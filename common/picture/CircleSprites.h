@@ -43,6 +43,8 @@ public:
     unsigned generation() const { return generation_; }
     // Asks for a copy's pixels ahead of their blend (the table is far larger than the caches).
     static void prefetch(const Copy& copy);
+    // Asks for the pixels of `target` the copy will be blended over (see `blend`).
+    static void prefetchUnder(const Copy& copy, const QImage& target, QPoint offset, const QRect& clip);
     // Blends the copy straight into `target`, the surface's top left pixel at `offset`, within
     // `clip` (surface pixels): the pixels `draw` gives, without a painter.
     static void blend(const Copy& copy, QImage& target, QPoint offset, const QRect& clip);

@@ -175,6 +175,10 @@ TEST(CajaWidget, RepaintOfTheShapesLeavesNothingBehind) {
              kin::drawContainer(m, 3000, 3000, 10, 10, 750, 750, 2, 1, kin::FrontShape::TransparentFrame);
          }},
         {"circles moved again", [&] { for (int i = 1; i < 40; i += 2) m.circle(i).top += 200; }},
+        // Wider than a pixel, at a fraction: a border the painter strokes as one outline.
+        {"the frame drawn thicker", [&] { m.rect(0).borderWidth = 2.5f; }},
+        {"circles moved over the thick frame", [&] { for (int i = 0; i < 40; i += 2) m.circle(i).left += 180; }},
+        {"the thick frame moved", [&] { m.rect(0).left += 130; }},
         {"the far circle hidden", [&] { m.circle(60).visible = false; }},
         {"circles moved back", [&] { for (int i = 0; i < 40; i += 3) m.circle(i).left -= 300; }},
     };
