@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "ContainerDrawing.h"
+#include "ScreenFit.h"
 #include "WaitFor.h"
 
 namespace {
@@ -83,7 +84,8 @@ QImage paintedAfresh(const kin::CajaModel& m, const kin::CajaWidget& w) {
     img.fill(QColor(m.background.r, m.background.g, m.background.b));
     QPainter p(&img);
     kin::CajaPainter painter;
-    painter.paint(p, m, w.twipsPerPixel());
+    const kin::TwipsView v = w.view();
+    painter.paint(p, m, v.twipsPerPixel, v.fit.factor);
     return img;
 }
 
@@ -134,68 +136,76 @@ TEST(CajaWidget, KeptBackdropFollowsEveryChangeOfTheDrawing) {
 // the offscreen screen grabs it) is the whole model painted afresh: no circle is left behind.
 TEST(CajaWidget, RepaintOfTheShapesLeavesNothingBehind) {
     QApplication app(argc, argv);
-    kin::CajaModel m;
-    m.background = {192, 255, 255};
-    m.left = m.top = 300;
-    m.width = m.height = 6000;
-    kin::drawContainer(m, 5000, 5000, 10, 10, 1250, 1250, 2, 1, kin::FrontShape::TransparentFrame);
-    for (int i = 0; i < 40; ++i) {
-        kin::CircleShape& c = m.circle(i);
-        c.visible = true;
-        // In one corner: a tick there repaints only part of the surface.
-        c.left = float(150 * i % 1500);
-        c.top = float(370 * i % 1500);
-        c.width = c.height = float(60 + 3 * i);
-    }
-    QWidget window;
-    window.resize(600, 600);
-    kin::CajaWidget w(m, &window);
-    window.show();
-    for (int n = 0; n < 100 && !(window.windowHandle() && window.windowHandle()->isExposed()); ++n)
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
-    QApplication::processEvents();
-    const auto shown = [&] {
-        EXPECT_TRUE(kin::test::waitFor([&] { return !w.repaintPending(); }));
+    // At the layout's own pixels, and magnified by the fit of a layout smaller than the window.
+    for (const bool fitted : {false, true}) {
+        SCOPED_TRACE(fitted ? "fitted to the window" : "at the layout's pixels");
+        kin::CajaModel m;
+        m.background = {192, 255, 255};
+        m.left = m.top = 300;
+        m.width = m.height = 6000;
+        kin::drawContainer(m, 5000, 5000, 10, 10, 1250, 1250, 2, 1, kin::FrontShape::TransparentFrame);
+        for (int i = 0; i < 40; ++i) {
+            kin::CircleShape& c = m.circle(i);
+            c.visible = true;
+            // In one corner: a tick there repaints only part of the surface.
+            c.left = float(150 * i % 1500);
+            c.top = float(370 * i % 1500);
+            c.width = c.height = float(60 + 3 * i);
+        }
+        QWidget window;
+        window.resize(600, 600);
+        kin::CajaWidget w(m, &window);
+        kin::ScreenFit fit(window, [&] { w.syncGeometry(); });
+        fit.setLayoutExtent({6600, 6600});  // 440 pixels of 600
+        fit.setFitting(fitted);
+        window.show();
+        for (int n = 0; n < 100 && !(window.windowHandle() && window.windowHandle()->isExposed()); ++n)
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
         QApplication::processEvents();
-        const QImage all = window.screen()->grabWindow(window.winId()).toImage();
-        return all.copy(w.geometry()).convertToFormat(QImage::Format_RGB32);
-    };
-    const auto fresh = [&] { return paintedAfresh(m, w); };
-    const Change changes[] = {
-        {"circles moved", [&] { for (int i = 0; i < 40; i += 3) m.circle(i).left += 300; }},
-        {"a circle hidden", [&] { m.circle(5).visible = false; }},
-        {"a circle shown far away", [&] {
-             m.circle(60).visible = true;
-             m.circle(60).left = m.circle(60).top = 5200;
-             m.circle(60).width = m.circle(60).height = 300;
-         }},
-        {"the stacking changed", [&] { m.toBack(0); }},
-        {"the container redrawn", [&] {
-             m.clearDrawing();
-             kin::drawContainer(m, 3000, 3000, 10, 10, 750, 750, 2, 1, kin::FrontShape::TransparentFrame);
-         }},
-        {"circles moved again", [&] { for (int i = 1; i < 40; i += 2) m.circle(i).top += 200; }},
-        // Wider than a pixel, at a fraction: a border the painter strokes as one outline.
-        {"the frame drawn thicker", [&] { m.rect(0).borderWidth = 2.5f; }},
-        {"circles moved over the thick frame", [&] { for (int i = 0; i < 40; i += 2) m.circle(i).left += 180; }},
-        {"the thick frame moved", [&] { m.rect(0).left += 130; }},
-        {"the far circle hidden", [&] { m.circle(60).visible = false; }},
-        {"circles moved back", [&] { for (int i = 0; i < 40; i += 3) m.circle(i).left -= 300; }},
-    };
-    for (const Change& change : changes) {
-        change.apply();
+        EXPECT_EQ(w.view().fit.factor > 1.3, fitted);
+        const auto shown = [&] {
+            EXPECT_TRUE(kin::test::waitFor([&] { return !w.repaintPending(); }));
+            QApplication::processEvents();
+            const QImage all = window.screen()->grabWindow(window.winId()).toImage();
+            return all.copy(w.geometry()).convertToFormat(QImage::Format_RGB32);
+        };
+        const auto fresh = [&] { return paintedAfresh(m, w); };
+        const Change changes[] = {
+            {"circles moved", [&] { for (int i = 0; i < 40; i += 3) m.circle(i).left += 300; }},
+            {"a circle hidden", [&] { m.circle(5).visible = false; }},
+            {"a circle shown far away", [&] {
+                 m.circle(60).visible = true;
+                 m.circle(60).left = m.circle(60).top = 5200;
+                 m.circle(60).width = m.circle(60).height = 300;
+             }},
+            {"the stacking changed", [&] { m.toBack(0); }},
+            {"the container redrawn", [&] {
+                 m.clearDrawing();
+                 kin::drawContainer(m, 3000, 3000, 10, 10, 750, 750, 2, 1, kin::FrontShape::TransparentFrame);
+             }},
+            {"circles moved again", [&] { for (int i = 1; i < 40; i += 2) m.circle(i).top += 200; }},
+            // Wider than a pixel, at a fraction: a border the painter strokes as one outline.
+            {"the frame drawn thicker", [&] { m.rect(0).borderWidth = 2.5f; }},
+            {"circles moved over the thick frame", [&] { for (int i = 0; i < 40; i += 2) m.circle(i).left += 180; }},
+            {"the thick frame moved", [&] { m.rect(0).left += 130; }},
+            {"the far circle hidden", [&] { m.circle(60).visible = false; }},
+            {"circles moved back", [&] { for (int i = 0; i < 40; i += 3) m.circle(i).left -= 300; }},
+        };
+        for (const Change& change : changes) {
+            change.apply();
+            w.updateShapes();
+            EXPECT_EQ(shown(), fresh()) << change.what;
+        }
+        // Ticks faster than the screen refreshes: the one that comes too soon waits for the next
+        // refresh, and what is shown then is the state at that refresh, ticks after it included.
         w.updateShapes();
-        EXPECT_EQ(shown(), fresh()) << change.what;
+        for (int i = 0; i < 40; i += 2) m.circle(i).left += 150;
+        w.updateShapes();
+        EXPECT_TRUE(w.repaintPending());
+        for (int i = 1; i < 40; i += 2) m.circle(i).top += 150;
+        w.updateShapes();
+        EXPECT_EQ(shown(), fresh());
     }
-    // Ticks faster than the screen refreshes: the one that comes too soon waits for the next
-    // refresh, and what is shown then is the state at that refresh, ticks after it included.
-    w.updateShapes();
-    for (int i = 0; i < 40; i += 2) m.circle(i).left += 150;
-    w.updateShapes();
-    EXPECT_TRUE(w.repaintPending());
-    for (int i = 1; i < 40; i += 2) m.circle(i).top += 150;
-    w.updateShapes();
-    EXPECT_EQ(shown(), fresh());
 }
 
 // A tick's repaint over the frame the window shows renews the shapes' own pixels and nothing else
