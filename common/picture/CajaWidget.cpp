@@ -43,9 +43,11 @@ void CajaWidget::paintEvent(QPaintEvent* e) {
     // Painted into a pixmap or another image (a grab), the frame shown stays as it was.
     QBackingStore* store = window()->backingStore();
     if (!store || !p.paintEngine() || p.paintEngine()->paintDevice() != store->paintDevice()) return;
+    // Another widget over this one paints over its pixels: once it goes, what it covered must be
+    // painted again, so the frame shown is not this one's while it is there.
     const std::optional<PaintTarget> target = backingStoreTarget(p, *this);
-    shown_ = {target && e->region().contains(rect()), target ? target->serial : 0, target ? target->offset : QPoint(),
-              now};
+    shown_ = {target && e->region().contains(rect()) && !covered(), target ? target->serial : 0,
+              target ? target->offset : QPoint(), now};
 }
 
 Footprints CajaWidget::footprintsNow() const {
