@@ -120,10 +120,9 @@ inline void exchangeVelocity(float* vel, int i, int k) {
     vel[k] = t;
 }
 
-// The contact of ball k, at `at` (not necessarily stored yet), with ball i, if they touch;
-// returns whether it happened (`at` then moved).
-inline bool contactWith(const BallArrays& b, int i, int k, BallPlace& at, float diameter) {
-    const BallPlace other = placeOf(b, i);
+// The contact of ball k, at `at` (not necessarily stored yet), with ball i at `other`, if they
+// touch; returns whether it happened (`at` then moved).
+inline bool contactWith(const BallArrays& b, int i, BallPlace other, int k, BallPlace& at, float diameter) {
     const float r = distanceRatio(other, at, diameter);
     if (!(r > 0.0f && r <= 1.0f)) return false;
     // The exchanges touch only the displacements, the move only the positions: exchanging
@@ -137,7 +136,7 @@ inline bool contactWith(const BallArrays& b, int i, int k, BallPlace& at, float 
 
 inline bool contactWith(const BallArrays& b, int i, int k, float diameter) {
     BallPlace at = placeOf(b, k);
-    if (!contactWith(b, i, k, at, diameter)) return false;
+    if (!contactWith(b, i, placeOf(b, i), k, at, diameter)) return false;
     putPlace(b, k, at);
     return true;
 }

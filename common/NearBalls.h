@@ -78,12 +78,13 @@ public:
         for (int w = 0; w < words; ++w) near[static_cast<std::size_t>(w)] = gridded_ ? gridWord(k, w) : ~std::uint64_t(0);
         if ((count_ & 63) != 0) near[static_cast<std::size_t>(words - 1)] &= (std::uint64_t(1) << (count_ & 63)) - 1;
         near[static_cast<std::size_t>(k >> 6)] &= ~(std::uint64_t(1) << (k & 63));
+        int below = std::popcount(near[static_cast<std::size_t>(k >> 6)] & ((std::uint64_t(1) << (k & 63)) - 1));
+        for (int w = 0; w < k >> 6; ++w) below += std::popcount(near[static_cast<std::size_t>(w)]);
+        below_ = below;
         int n = 0;
-        below_ = 0;
         for (int w = 0; w < words; ++w) {
             for (std::uint64_t bits = near[static_cast<std::size_t>(w)]; bits != 0; bits &= bits - 1) {
                 const int i = (w << 6) + std::countr_zero(bits);
-                below_ += i < k ? 1 : 0;
                 const auto at = static_cast<std::size_t>(n++);
                 index_[at] = static_cast<std::int16_t>(i);
                 x_[at] = b.posX[i];
@@ -96,18 +97,18 @@ public:
         for (int t = n; t < n + 4; ++t) x_[static_cast<std::size_t>(t)] = y_[static_cast<std::size_t>(t)] = z_[static_cast<std::size_t>(t)] = HUGE_VALF;
     }
 
-    // As forEachNear(b, k, 0, k, ...) and forEachNear(b, k, k + 1, count, ...) for the ball k of the
-    // last collect, which lies at `at` (not necessarily stored): visits in ascending order every
-    // ball below (above) k that may lie within √squared of k, squared being at most the touching
-    // distance's square; visit(i, at) returns whether it moved k (`at`). The other balls must not
-    // have moved since the collect.
+    // As forEachNear(b, k, k + 1, count, ...) for the ball k of the last collect, which lies at `at`
+    // (not necessarily stored): visits in ascending order every ball above k that may lie within √squared of k, squared being at most the touching
+    // distance's square; visit(i, place of i, at) returns whether it moved k (`at`). Returns where k
+    // ends. The other balls must not have moved since the collect.
     template <class Visit>
-    void forEachBelow(const BallArrays& b, double squared, BallPlace& at, Visit&& visit) const {
-        forEach(b, 0, below_, 0, k_, squared, at, visit);
+    BallPlace forEachAbove(const BallArrays& b, double squared, BallPlace at, Visit&& visit) const {
+        return forEach(b, below_, k_ + 1, squared, at, visit);
     }
+    // Both: the balls below k, then those above.
     template <class Visit>
-    void forEachAbove(const BallArrays& b, double squared, BallPlace& at, Visit&& visit) const {
-        forEach(b, below_, listed_, k_ + 1, count_, squared, at, visit);
+    BallPlace forEachOther(const BallArrays& b, double squared, BallPlace at, Visit&& visit) const {
+        return forEach(b, 0, 0, squared, at, visit);
     }
 
 private:
@@ -171,43 +172,43 @@ private:
         return end - from < 64 ? mask & ((std::uint64_t(1) << (end - from)) - 1) : mask;
     }
 
-    // Listed positions [from, to) hold the balls of [fromBall, toBall).
+    // From listed position `from` to the end of the list, which holds the listed balls from ball
+    // `fromBall` on.
     template <class Visit>
-    void forEach(const BallArrays& b, int from, int to, int fromBall, int toBall, double squared, BallPlace& at,
-                 Visit& visit) const {
-        if (!within(at)) {
-            scan(b, fromBall, toBall, squared, at, visit);
-            return;
-        }
+    BallPlace forEach(const BallArrays& b, int from, int fromBall, double squared, BallPlace at, Visit& visit) const {
+        if (!within(at)) return scan(b, fromBall, squared, at, visit);
         const float limit = single(squared * 1.00001);
+        const int to = listed_;
         for (int p = from; p < to;) {
             int next = std::min(to, p + 64);
             for (std::uint64_t m = nearMask(p, to, at, limit); m != 0; m &= m - 1) {
                 const int q = p + std::countr_zero(m);
-                const int i = index_[static_cast<std::size_t>(q)];
-                if (!visit(i, at)) continue;
-                if (!within(at)) {
-                    scan(b, i + 1, toBall, squared, at, visit);
-                    return;
-                }
+                const auto u = static_cast<std::size_t>(q);
+                const int i = index_[u];
+                if (!visit(i, BallPlace{x_[u], y_[u], z_[u]}, at)) continue;
+                if (!within(at)) return scan(b, i + 1, squared, at, visit);
                 next = q + 1;  // k moved: the rest of the list is measured again from its new place
                 break;
             }
             p = next;
         }
+        return at;
     }
 
-    // The rest of a pass over the balls themselves, k stored for the scan's measures.
+    // The rest of a pass over the balls themselves from ball `from` on, k stored for the scan's
+    // measures and skipped.
     template <class Visit>
-    void scan(const BallArrays& b, int fromBall, int toBall, double squared, BallPlace& at, Visit& visit) const {
+    BallPlace scan(const BallArrays& b, int from, double squared, BallPlace at, Visit& visit) const {
         putPlace(b, k_, at);
-        forEachNear(b, k_, fromBall, toBall, squared, [&](int i) {
+        const auto stored = [&](int i) {
             BallPlace moved = placeOf(b, k_);
-            if (!visit(i, moved)) return false;
+            if (!visit(i, placeOf(b, i), moved)) return false;
             putPlace(b, k_, moved);
             return true;
-        });
-        at = placeOf(b, k_);
+        };
+        if (from < k_) forEachNear(b, k_, from, k_, squared, stored);
+        forEachNear(b, k_, std::max(from, k_ + 1), count_, squared, stored);
+        return placeOf(b, k_);
     }
 
     // Whether k is still within `slack` of where the list was made: in float, against a square

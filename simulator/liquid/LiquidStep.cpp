@@ -51,26 +51,24 @@ void LiquidScene::step() {
     // The geometry changes only between ticks.
     const LiquidBounds lim = bounds();
     const double overlapping = double(d) * d;  // r < 1 needs a squared distance below D * D
-    auto separate = [&](int j, BallPlace& at) {
-        const BallPlace other = placeOf(b, j);
+    auto separate = [d](int, BallPlace other, BallPlace& at) {
         const float r = distanceRatio(other, at, d);
         if (!(r > 0.0f && r < 1.0f)) return false;
         at = oneDiameterAway(other, at, r);
         return true;
     };
-    NearBalls near;
+    NearBalls& near = near_;
     near.beginTick(b, g.ParticleCount, {lim.minX, lim.minY, lim.minZ}, {lim.maxX, lim.maxY, lim.maxZ}, d, nearSlack(g));
     for (int16_t k = 0; k < g.ParticleCount; ++k) {
         // PairCollide(k), then the overlap removal, over one list of the balls near k; k is kept
         // at `at` until its step is over.
         near.collect(b, k);
         BallPlace at = placeOf(b, k);
-        near.forEachAbove(b, touchingLimit(d), at, [&](int i, BallPlace& p) { return contactWith(b, i, k, p, d); });
+        at = near.forEachAbove(b, touchingLimit(d), at, [&](int i, BallPlace other, BallPlace& p) { return contactWith(b, i, other, k, p, d); });
         reflectAndMove(at.x, g.VelX[k], lim.minX, lim.maxX);
         reflectAndMove(at.y, g.VelY[k], lim.minY, lim.maxY);
         reflectAndMove(at.z, g.VelZ[k], lim.minZ, lim.maxZ);
-        near.forEachBelow(b, overlapping, at, separate);
-        near.forEachAbove(b, overlapping, at, separate);
+        at = near.forEachOther(b, overlapping, at, separate);
         clampInto(at.x, lim.minX, lim.maxX);
         clampInto(at.y, lim.minY, lim.maxY);
         clampInto(at.z, lim.minZ, lim.maxZ);

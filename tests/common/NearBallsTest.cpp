@@ -21,10 +21,11 @@ struct Balls {
 
 // The overlap removal's visit: k (at `at`) to one diameter from j when they overlap.
 auto separator(const kin::BallArrays& b, float d, std::vector<int>& log) {
-    return [&b, d, &log](int j, kin::BallPlace& at) {
-        const float r = kin::distanceRatio(kin::placeOf(b, j), at, d);
+    return [&b, d, &log](int j, kin::BallPlace other, kin::BallPlace& at) {
+        EXPECT_EQ(other.x, b.posX[j]);
+        const float r = kin::distanceRatio(other, at, d);
         if (!(r > 0.0f && r < 1.0f)) return false;
-        at = kin::oneDiameterAway(kin::placeOf(b, j), at, r);
+        at = kin::oneDiameterAway(other, at, r);
         log.push_back(j);
         return true;
     };
@@ -34,7 +35,7 @@ auto separator(const kin::BallArrays& b, float d, std::vector<int>& log) {
 auto storedSeparator(const kin::BallArrays& b, int k, float d, std::vector<int>& log) {
     return [&b, k, sep = separator(b, d, log)](int j) mutable {
         kin::BallPlace at = kin::placeOf(b, k);
-        if (!sep(j, at)) return false;
+        if (!sep(j, kin::placeOf(b, j), at)) return false;
         kin::putPlace(b, k, at);
         return true;
     };
@@ -48,15 +49,14 @@ void passes(Balls& balls, int k, int n, float d, float moveX, kin::NearBalls* ne
     if (near != nullptr) {
         near->collect(b, k);
         kin::BallPlace at = kin::placeOf(b, k);
-        near->forEachAbove(b, kin::touchingLimit(d), at, [&](int i, kin::BallPlace& p) {
-            if (!kin::contactWith(b, i, k, p, d)) return false;
+        at = near->forEachAbove(b, kin::touchingLimit(d), at, [&](int i, kin::BallPlace other, kin::BallPlace& p) {
+            if (!kin::contactWith(b, i, other, k, p, d)) return false;
             log.push_back(1000 + i);
             return true;
         });
         at.x += moveX;
         auto separate = separator(b, d, log);
-        near->forEachBelow(b, overlapping, at, separate);
-        near->forEachAbove(b, overlapping, at, separate);
+        at = near->forEachOther(b, overlapping, at, separate);
         kin::putPlace(b, k, at);
         near->settled(b, k);
     } else {
@@ -143,7 +143,7 @@ TEST(NearBalls, BallAtTheEdgeOfReachIsListedWhereverTheGridRounds) {
         const float step = float(slack) * 0.999f;
         kin::BallPlace at{balls.px[0] + step * ux, balls.py[0] + step * uy, balls.pz[0] + step * uz};
         std::vector<int> log;
-        near.forEachAbove(b, double(d) * d, at, separator(b, d, log));
+        at = near.forEachAbove(b, double(d) * d, at, separator(b, d, log));
         ASSERT_EQ(log, std::vector<int>{1}) << "trial " << trial;
     }
 }
@@ -166,7 +166,7 @@ TEST(NearBalls, BallOutOfReachIsFoundOnceKMovedBeyondTheSlack) {
         near.collect(b, 0);
         kin::BallPlace at = kin::placeOf(b, 0);
         at.x += c.moveX;
-        near.forEachAbove(b, 100.0 * 100, at, separator(b, 100, log));
+        at = near.forEachAbove(b, 100.0 * 100, at, separator(b, 100, log));
         EXPECT_NEAR(at.x, c.expectedX, 1e-3) << "moved by " << c.moveX;
         EXPECT_EQ(balls.px[1], 115) << "the other ball stays";
     }
