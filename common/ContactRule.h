@@ -120,10 +120,9 @@ inline void exchangeVelocity(float* vel, int i, int k) {
     vel[k] = t;
 }
 
-// The contact of ball k, at `at` (not necessarily stored yet), with ball i at `other`, if they
-// touch; returns whether it happened (`at` then moved).
-inline bool contactWith(const BallArrays& b, int i, BallPlace other, int k, BallPlace& at, float diameter) {
-    const float r = distanceRatio(other, at, diameter);
+// The contact of ball k, at `at` (not necessarily stored yet), with ball i at `other`, r being their
+// distance ratio, if they touch; returns whether it happened (`at` then moved).
+inline bool contactWith(const BallArrays& b, int i, BallPlace other, int k, float r, BallPlace& at) {
     if (!(r > 0.0f && r <= 1.0f)) return false;
     // The exchanges touch only the displacements, the move only the positions: exchanging
     // first gives what exchanging and moving axis by axis gives.
@@ -136,7 +135,8 @@ inline bool contactWith(const BallArrays& b, int i, BallPlace other, int k, Ball
 
 inline bool contactWith(const BallArrays& b, int i, int k, float diameter) {
     BallPlace at = placeOf(b, k);
-    if (!contactWith(b, i, placeOf(b, i), k, at, diameter)) return false;
+    const BallPlace other = placeOf(b, i);
+    if (!contactWith(b, i, other, k, distanceRatio(other, at, diameter), at)) return false;
     putPlace(b, k, at);
     return true;
 }

@@ -34,6 +34,7 @@ public:
     // step, within [low, high] (a ball that settles elsewhere makes the later lists whole).
     void beginTick(const BallArrays& b, int count, BallPlace low, BallPlace high, float diameter, double slack) {
         count_ = count;
+        diameter_ = diameter;
         withinSquared_ = single(slack * slack * (1 - 1e-6));
         for (int i = 0; i < count; ++i) {
             low = {std::min(low.x, b.posX[i]), std::min(low.y, b.posY[i]), std::min(low.z, b.posZ[i])};
@@ -173,24 +174,41 @@ private:
     }
 
     // From listed position `from` to the end of the list, which holds the listed balls from ball
-    // `fromBall` on.
+    // `fromBall` on. After a move of k the next ball to measure is the first one the vector test
+    // finds from k's new place; its root is taken at once for the ball the test found before the
+    // move, and kept when the new test agrees: the same operations on the same values.
     template <class Visit>
     BallPlace forEach(const BallArrays& b, int from, int fromBall, double squared, BallPlace at, Visit& visit) const {
         if (!within(at)) return scan(b, fromBall, squared, at, visit);
         const float limit = single(squared * 1.00001);
         const int to = listed_;
-        for (int p = from; p < to;) {
-            int next = std::min(to, p + 64);
-            for (std::uint64_t m = nearMask(p, to, at, limit); m != 0; m &= m - 1) {
-                const int q = p + std::countr_zero(m);
-                const auto u = static_cast<std::size_t>(q);
-                const int i = index_[u];
-                if (!visit(i, BallPlace{x_[u], y_[u], z_[u]}, at)) continue;
-                if (!within(at)) return scan(b, i + 1, squared, at, visit);
-                next = q + 1;  // k moved: the rest of the list is measured again from its new place
-                break;
+        const auto place = [this](int q) {
+            const auto u = static_cast<std::size_t>(q);
+            return BallPlace{x_[u], y_[u], z_[u]};
+        };
+        for (int p = from; p < to; p += 64) {
+            std::uint64_t m = nearMask(p, to, at, limit);
+            while (m != 0) {
+                int q = p + std::countr_zero(m);
+                float r = distanceRatio(place(q), at, diameter_);
+                for (;;) {
+                    const int i = index_[static_cast<std::size_t>(q)];
+                    if (!visit(i, place(q), r, at)) {
+                        m &= m - 1;
+                        break;
+                    }
+                    if (!within(at)) return scan(b, i + 1, squared, at, visit);
+                    // k moved: the rest of the window is measured again from its new place.
+                    const std::uint64_t before = m & (m - 1);
+                    m = q + 1 - p < 64 ? nearMask(q + 1, to, at, limit) << (q + 1 - p) : 0;
+                    if (before == 0) break;
+                    const int guess = p + std::countr_zero(before);
+                    const float guessed = distanceRatio(place(guess), at, diameter_);
+                    if (m == 0 || p + std::countr_zero(m) != guess) break;
+                    q = guess;
+                    r = guessed;
+                }
             }
-            p = next;
         }
         return at;
     }
@@ -202,7 +220,8 @@ private:
         putPlace(b, k_, at);
         const auto stored = [&](int i) {
             BallPlace moved = placeOf(b, k_);
-            if (!visit(i, placeOf(b, i), moved)) return false;
+            const BallPlace other = placeOf(b, i);
+            if (!visit(i, other, distanceRatio(other, moved, diameter_), moved)) return false;
             putPlace(b, k_, moved);
             return true;
         };
@@ -234,6 +253,7 @@ private:
 
     int k_ = 0;
     int count_ = 0;
+    float diameter_ = 0;
     float withinSquared_ = 0;
     BallPlace origin_{};
 };

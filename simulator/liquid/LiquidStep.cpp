@@ -51,8 +51,7 @@ void LiquidScene::step() {
     // The geometry changes only between ticks.
     const LiquidBounds lim = bounds();
     const double overlapping = double(d) * d;  // r < 1 needs a squared distance below D * D
-    auto separate = [d](int, BallPlace other, BallPlace& at) {
-        const float r = distanceRatio(other, at, d);
+    auto separate = [](int, BallPlace other, float r, BallPlace& at) {
         if (!(r > 0.0f && r < 1.0f)) return false;
         at = oneDiameterAway(other, at, r);
         return true;
@@ -64,7 +63,7 @@ void LiquidScene::step() {
         // at `at` until its step is over.
         near.collect(b, k);
         BallPlace at = placeOf(b, k);
-        at = near.forEachAbove(b, touchingLimit(d), at, [&](int i, BallPlace other, BallPlace& p) { return contactWith(b, i, other, k, p, d); });
+        at = near.forEachAbove(b, touchingLimit(d), at, [&](int i, BallPlace other, float r, BallPlace& p) { return contactWith(b, i, other, k, r, p); });
         reflectAndMove(at.x, g.VelX[k], lim.minX, lim.maxX);
         reflectAndMove(at.y, g.VelY[k], lim.minY, lim.maxY);
         reflectAndMove(at.z, g.VelZ[k], lim.minZ, lim.maxZ);

@@ -21,9 +21,9 @@ struct Balls {
 
 // The overlap removal's visit: k (at `at`) to one diameter from j when they overlap.
 auto separator(const kin::BallArrays& b, float d, std::vector<int>& log) {
-    return [&b, d, &log](int j, kin::BallPlace other, kin::BallPlace& at) {
+    return [&b, d, &log](int j, kin::BallPlace other, float r, kin::BallPlace& at) {
         EXPECT_EQ(other.x, b.posX[j]);
-        const float r = kin::distanceRatio(other, at, d);
+        EXPECT_EQ(r, kin::distanceRatio(other, at, d));
         if (!(r > 0.0f && r < 1.0f)) return false;
         at = kin::oneDiameterAway(other, at, r);
         log.push_back(j);
@@ -33,9 +33,9 @@ auto separator(const kin::BallArrays& b, float d, std::vector<int>& log) {
 
 // The same visit for a full scan, k stored.
 auto storedSeparator(const kin::BallArrays& b, int k, float d, std::vector<int>& log) {
-    return [&b, k, sep = separator(b, d, log)](int j) mutable {
+    return [&b, k, d, sep = separator(b, d, log)](int j) mutable {
         kin::BallPlace at = kin::placeOf(b, k);
-        if (!sep(j, kin::placeOf(b, j), at)) return false;
+        if (!sep(j, kin::placeOf(b, j), kin::distanceRatio(kin::placeOf(b, j), at, d), at)) return false;
         kin::putPlace(b, k, at);
         return true;
     };
@@ -49,8 +49,8 @@ void passes(Balls& balls, int k, int n, float d, float moveX, kin::NearBalls* ne
     if (near != nullptr) {
         near->collect(b, k);
         kin::BallPlace at = kin::placeOf(b, k);
-        at = near->forEachAbove(b, kin::touchingLimit(d), at, [&](int i, kin::BallPlace other, kin::BallPlace& p) {
-            if (!kin::contactWith(b, i, other, k, p, d)) return false;
+        at = near->forEachAbove(b, kin::touchingLimit(d), at, [&](int i, kin::BallPlace other, float r, kin::BallPlace& p) {
+            if (!kin::contactWith(b, i, other, k, r, p)) return false;
             log.push_back(1000 + i);
             return true;
         });
