@@ -79,12 +79,9 @@ public:
         for (int w = 0; w < words; ++w) near[static_cast<std::size_t>(w)] = gridded_ ? gridWord(k, w) : ~std::uint64_t(0);
         if ((count_ & 63) != 0) near[static_cast<std::size_t>(words - 1)] &= (std::uint64_t(1) << (count_ & 63)) - 1;
         near[static_cast<std::size_t>(k >> 6)] &= ~(std::uint64_t(1) << (k & 63));
-        int below = std::popcount(near[static_cast<std::size_t>(k >> 6)] & ((std::uint64_t(1) << (k & 63)) - 1));
-        for (int w = 0; w < k >> 6; ++w) below += std::popcount(near[static_cast<std::size_t>(w)]);
-        below_ = below;
-        int n = 0;
-        for (int w = 0; w < words; ++w) {
-            for (std::uint64_t bits = near[static_cast<std::size_t>(w)]; bits != 0; bits &= bits - 1) {
+        // The balls below k first (its own word split at k), so that the count then is below_.
+        const auto take = [&](int w, std::uint64_t bits, int& n) {
+            for (; bits != 0; bits &= bits - 1) {
                 const int i = (w << 6) + std::countr_zero(bits);
                 const auto at = static_cast<std::size_t>(n++);
                 index_[at] = static_cast<std::int16_t>(i);
@@ -92,7 +89,15 @@ public:
                 y_[at] = b.posY[i];
                 z_[at] = b.posZ[i];
             }
-        }
+        };
+        int n = 0;
+        const int own = k >> 6;
+        const std::uint64_t lower = (std::uint64_t(1) << (k & 63)) - 1;
+        for (int w = 0; w < own; ++w) take(w, near[static_cast<std::size_t>(w)], n);
+        take(own, near[static_cast<std::size_t>(own)] & lower, n);
+        below_ = n;
+        take(own, near[static_cast<std::size_t>(own)] & ~lower, n);
+        for (int w = own + 1; w < words; ++w) take(w, near[static_cast<std::size_t>(w)], n);
         listed_ = n;
         // Far beyond any limit: a vector test that runs past the list marks nothing there.
         for (int t = n; t < n + 4; ++t) x_[static_cast<std::size_t>(t)] = y_[static_cast<std::size_t>(t)] = z_[static_cast<std::size_t>(t)] = HUGE_VALF;
