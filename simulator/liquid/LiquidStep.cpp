@@ -14,6 +14,8 @@
 
 namespace kin {
 
+static_assert(kParticleSlots <= NearBalls::kCapacity, "every particle fits the near-ball list");
+
 namespace {
 
 // How far ball k may move between its contacts and its overlap removal with one list of near
