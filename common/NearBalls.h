@@ -11,7 +11,8 @@
 // the tick's frame (its walls and every ball), so that eight balls are measured at once in 16-bit
 // lanes; the test allows for the grid's rounding, so a ball within reach is never left off. The
 // passes keep k where the caller holds it (not in memory) and test the listed balls four at a
-// time, so a move of k costs one vector test of the rest of the list, not a branch per ball.
+// time, so a move of k costs one vector test of the rest of the list, not a branch per ball; the
+// root for the ball that test will most likely find is taken while the test runs.
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -104,9 +105,10 @@ public:
     }
 
     // As forEachNear(b, k, k + 1, count, ...) for the ball k of the last collect, which lies at `at`
-    // (not necessarily stored): visits in ascending order every ball above k that may lie within √squared of k, squared being at most the touching
-    // distance's square; visit(i, place of i, at) returns whether it moved k (`at`). Returns where k
-    // ends. The other balls must not have moved since the collect.
+    // (not necessarily stored): visits in ascending order every ball above k that may lie within
+    // √squared of k, squared being at most the touching distance's square. visit(i, place of i, r,
+    // at), r being distanceRatio(place of i, at), returns whether it moved k (`at`). Returns where
+    // k ends. The other balls must not have moved since the collect.
     template <class Visit>
     BallPlace forEachAbove(const BallArrays& b, double squared, BallPlace at, Visit&& visit) const {
         return forEach(b, below_, k_ + 1, squared, at, visit);
