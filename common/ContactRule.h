@@ -20,13 +20,30 @@ struct BallArrays {
     float* velZ;
 };
 
+// A ball's centre, as a caller may keep it while the ball moves through a pass.
+struct BallPlace {
+    float x, y, z;
+};
+
+inline BallPlace placeOf(const BallArrays& b, int i) { return {b.posX[i], b.posY[i], b.posZ[i]}; }
+
+inline void putPlace(const BallArrays& b, int i, BallPlace p) {
+    b.posX[i] = p.x;
+    b.posY[i] = p.y;
+    b.posZ[i] = p.z;
+}
+
 // Centre distance in diameters, each step stored as single like the stored values it comes from.
-inline float distanceRatio(const BallArrays& b, int i, int k, float diameter) {
-    const double dy = double(b.posY[i]) - b.posY[k];
-    const double dx = double(b.posX[i]) - b.posX[k];
-    const double dz = double(b.posZ[i]) - b.posZ[k];
+inline float distanceRatio(BallPlace i, BallPlace k, float diameter) {
+    const double dy = double(i.y) - k.y;
+    const double dx = double(i.x) - k.x;
+    const double dz = double(i.z) - k.z;
     const float dist = single(std::sqrt(dy * dy + dx * dx + dz * dz));
     return single(double(dist) / diameter);
+}
+
+inline float distanceRatio(const BallArrays& b, int i, int k, float diameter) {
+    return distanceRatio(placeOf(b, i), placeOf(b, k), diameter);
 }
 
 // Visits, in ascending order, every ball i in [from, to) whose squared centre distance to ball k may
@@ -87,11 +104,14 @@ inline double touchingLimit(float diameter) {
     return d * d;
 }
 
-// Moves k along the line of centres to one diameter from i (r is the current distance ratio).
+// Where k goes along the line of centres to lie one diameter from i (r is the current distance ratio).
+inline BallPlace oneDiameterAway(BallPlace i, BallPlace k, float r) {
+    return {single(i.x - (double(i.x) - k.x) / r), single(i.y - (double(i.y) - k.y) / r),
+            single(i.z - (double(i.z) - k.z) / r)};
+}
+
 inline void placeOneDiameterAway(const BallArrays& b, int i, int k, float r) {
-    b.posX[k] = single(b.posX[i] - (double(b.posX[i]) - b.posX[k]) / r);
-    b.posY[k] = single(b.posY[i] - (double(b.posY[i]) - b.posY[k]) / r);
-    b.posZ[k] = single(b.posZ[i] - (double(b.posZ[i]) - b.posZ[k]) / r);
+    putPlace(b, k, oneDiameterAway(placeOf(b, i), placeOf(b, k), r));
 }
 
 inline void exchangeVelocity(float* vel, int i, int k) {
@@ -100,16 +120,24 @@ inline void exchangeVelocity(float* vel, int i, int k) {
     vel[k] = t;
 }
 
-// The contact of ball k with ball i, if they touch; returns whether it happened (k then moved).
-inline bool contactWith(const BallArrays& b, int i, int k, float diameter) {
-    const float r = distanceRatio(b, i, k, diameter);
+// The contact of ball k, at `at` (not necessarily stored yet), with ball i at `other`, r being their
+// distance ratio, if they touch; returns whether it happened (`at` then moved).
+inline bool contactWith(const BallArrays& b, int i, BallPlace other, int k, float r, BallPlace& at) {
     if (!(r > 0.0f && r <= 1.0f)) return false;
     // The exchanges touch only the displacements, the move only the positions: exchanging
     // first gives what exchanging and moving axis by axis gives.
     exchangeVelocity(b.velX, i, k);
     exchangeVelocity(b.velY, i, k);
     exchangeVelocity(b.velZ, i, k);
-    placeOneDiameterAway(b, i, k, r);
+    at = oneDiameterAway(other, at, r);
+    return true;
+}
+
+inline bool contactWith(const BallArrays& b, int i, int k, float diameter) {
+    BallPlace at = placeOf(b, k);
+    const BallPlace other = placeOf(b, i);
+    if (!contactWith(b, i, other, k, distanceRatio(other, at, diameter), at)) return false;
+    putPlace(b, k, at);
     return true;
 }
 

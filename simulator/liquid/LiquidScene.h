@@ -8,6 +8,7 @@
 
 #include "CondensedControls.h"
 #include "Gravetat.h"
+#include "NearBalls.h"
 #include "PropertyTextClock.h"
 #include "Random.h"
 #include "SceneCore.h"
@@ -59,6 +60,7 @@ private:
 
     Random& random_;
     PropertyTextClock propertyText_;
+    NearBalls near_;  // the tick's list of the balls near the stepped particle, kept between ticks
 };
 
 }  // namespace kin

@@ -14,6 +14,8 @@
 
 namespace kin {
 
+static_assert(kParticleSlots <= NearBalls::kCapacity, "every particle fits the near-ball list");
+
 namespace {
 
 // How far ball k may move between its contacts and its overlap removal with one list of near
@@ -50,28 +52,33 @@ void LiquidScene::step() {
     const float d = g.Diameter;
     // The geometry changes only between ticks.
     const LiquidBounds lim = bounds();
-    const double slack = nearSlack(g);
-    const double cosAngle = std::cos(double(g.DepthAngle)), sinAngle = std::sin(double(g.DepthAngle));
     const double overlapping = double(d) * d;  // r < 1 needs a squared distance below D * D
-    NearBalls near;
+    auto separate = [](int, BallPlace other, float r, BallPlace& at) {
+        if (!(r > 0.0f && r < 1.0f)) return false;
+        at = oneDiameterAway(other, at, r);
+        return true;
+    };
+    NearBalls& near = near_;
+    near.beginTick(b, g.ParticleCount, {lim.minX, lim.minY, lim.minZ}, {lim.maxX, lim.maxY, lim.maxZ}, d, nearSlack(g));
     for (int16_t k = 0; k < g.ParticleCount; ++k) {
-        auto separate = [&](int j) {
-            const float r = distanceRatio(b, j, k, d);
-            if (!(r > 0.0f && r < 1.0f)) return false;
-            placeOneDiameterAway(b, j, k, r);
-            return true;
-        };
-        // PairCollide(k), then the overlap removal, over one list of the balls near k.
-        near.collect(b, k, g.ParticleCount, d, slack);
-        near.forEachAbove(b, touchingLimit(d), [&](int i) { return contactWith(b, i, k, d); });
-        reflectAndMove(g.PosX[k], g.VelX[k], lim.minX, lim.maxX);
-        reflectAndMove(g.PosY[k], g.VelY[k], lim.minY, lim.maxY);
-        reflectAndMove(g.PosZ[k], g.VelZ[k], lim.minZ, lim.maxZ);
-        near.forEachBelow(b, overlapping, separate);
-        near.forEachAbove(b, overlapping, separate);
-        clampInto(g.PosX[k], lim.minX, lim.maxX);
-        clampInto(g.PosY[k], lim.minY, lim.maxY);
-        clampInto(g.PosZ[k], lim.minZ, lim.maxZ);
+        // PairCollide(k), then the overlap removal, over one list of the balls near k; k is kept
+        // at `at` until its step is over.
+        near.collect(b, k);
+        BallPlace at = placeOf(b, k);
+        at = near.forEachAbove(b, touchingLimit(d), at, [&](int i, BallPlace other, float r, BallPlace& p) { return contactWith(b, i, other, k, r, p); });
+        reflectAndMove(at.x, g.VelX[k], lim.minX, lim.maxX);
+        reflectAndMove(at.y, g.VelY[k], lim.minY, lim.maxY);
+        reflectAndMove(at.z, g.VelZ[k], lim.minZ, lim.maxZ);
+        at = near.forEachOther(b, overlapping, at, separate);
+        clampInto(at.x, lim.minX, lim.maxX);
+        clampInto(at.y, lim.minY, lim.maxY);
+        clampInto(at.z, lim.minZ, lim.maxZ);
+        putPlace(b, k, at);
+        near.settled(b, k);
+    }
+    // A particle's circle depends on its own position only, which no later step changes.
+    const double cosAngle = std::cos(double(g.DepthAngle)), sinAngle = std::sin(double(g.DepthAngle));
+    for (int16_t k = 0; k < g.ParticleCount; ++k) {
         projectParticle(g, k, kBackShrink, cosAngle, sinAngle);
         drawParticleCircle(g, caja, k);
     }

@@ -163,13 +163,21 @@ void referenceStep(kin::Gravetat& g, const kin::LiquidBounds& b) {
     }
 }
 
+// The hottest liquid at both diameters, and one whose box shrinks and grows under the particles
+// every 50 ticks (a tick then starts with particles outside the walls).
 TEST(LiquidStep, DistancePreTestsChangeNoResult) {
-    for (const kin::DiameterPreset preset : {kin::DiameterPreset::Default, kin::DiameterPreset::Quadruple}) {
+    struct Case {
+        kin::DiameterPreset preset;
+        bool swings;
+    };
+    for (const Case c : {Case{kin::DiameterPreset::Default, false}, Case{kin::DiameterPreset::Quadruple, false},
+                         Case{kin::DiameterPreset::Quadruple, true}}) {
         LoadedLiquid l(343);
         l.scene.changeTemperature(10);
-        l.scene.chooseDiameter(preset);
+        l.scene.chooseDiameter(c.preset);
         kin::Gravetat ref = l.g;
         for (int tick = 0; tick < 300; ++tick) {
+            if (c.swings && tick % 50 == 0) l.scene.changeTemperature(tick % 100 == 0 ? 100 : 10);
             referenceStep(ref, l.scene.bounds());
             l.scene.step();
             for (int k = 0; k < l.g.ParticleCount; ++k) {
