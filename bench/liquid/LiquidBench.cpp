@@ -23,10 +23,11 @@ kin::CajaPainter& painter() {
 }
 
 struct Liquid343 {
-    Liquid343() {
+    explicit Liquid343(float screenScale = 1) {
         g.CalibratedCount = 343;
         g.SideCount = 7;
-        g.ScreenScale = 1;
+        g.ScreenScale = screenScale;
+        g.ScreenRescaled = screenScale != 1;
         scene.load();
         scene.changeTemperature(10);
         // Away from the regular lattice of the set-up: a liquid that has been moving for a while.
@@ -100,6 +101,14 @@ void BM_LiquidTickWithRepaint343(benchmark::State& state) {
     kin::bench::tickWithRepaint(state, l.scene.caja, [&] { l.scene.step(); });
 }
 BENCHMARK(BM_LiquidTickWithRepaint343)->Unit(benchmark::kMicrosecond);
+
+// The same, laid out for a 1920-pixel screen and fitted to the window, as a new user sees it.
+void BM_LiquidTickWithRepaint343FittedToHd(benchmark::State& state) {
+    Liquid343 l(1.125f);
+    const kin::LayoutExtent extent{kin::kSceneLayoutExtent.widthTwips * 1.125, kin::kSceneLayoutExtent.heightTwips * 1.125};
+    kin::bench::tickWithRepaint(state, l.scene.caja, [&] { l.scene.step(); }, &extent);
+}
+BENCHMARK(BM_LiquidTickWithRepaint343FittedToHd)->Unit(benchmark::kMicrosecond);
 
 // How many balls of [from, to) lie within √limit of ball k: the float test of every ball, sixteen
 // at a time, which the compiler turns into vector instructions; no square root, no division.
