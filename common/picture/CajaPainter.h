@@ -3,7 +3,8 @@
 // antialiased. It owns the circle sprites it draws with, so a painter that paints many frames
 // (a surface widget, a benchmark) draws each circle once and copies it afterwards; a whole frame
 // also takes the background and the drawing from a copy kept while they stay the same (filling the
-// faces of a magnified box costs more than all its circles).
+// faces of a magnified box costs more than all its circles). Over the frame before it in the same
+// image, a frame renews only the pixels under the shapes' footprints then and now.
 #include <QImage>
 #include <QSize>
 
