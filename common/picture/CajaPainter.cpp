@@ -1,7 +1,5 @@
 #include "CajaPainter.h"
 
-#include "RectBorder.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -12,6 +10,8 @@ namespace kin {
 
 namespace {
 QColor qc(Rgb c) { return QColor(c.r, c.g, c.b); }
+// A circle's box in logical pixels, at s pixels per twip.
+QRectF boxOf(const CircleShape& c, double s) { return QRectF(c.left * s, c.top * s, c.width * s, c.height * s); }
 }  // namespace
 
 void CajaPainter::paint(QPainter& p, const CajaModel& m, double t, double factor) {
@@ -61,7 +61,7 @@ Footprints CajaPainter::footprints(const CajaModel& m, double t, double factor, 
     for (int id : m.stacking()) {
         if (id < CajaModel::kCircles) {
             const CircleShape& c = m.circle(id);
-            const QRectF box(c.left * s, c.top * s, c.width * s, c.height * s);
+            const QRectF box = boxOf(c, s);
             if (c.visible && within.intersects(box))
                 out[std::size_t(id)].outer = CircleSprites::footprint(box.left(), box.top(), box.width(), box.height(), dpr);
             continue;
@@ -98,7 +98,7 @@ bool CajaPainter::paintChanges(QPainter& p, QImage& target, QPoint offset, const
         for (int id : m.stacking()) {
             if (id < CajaModel::kCircles) {
                 const CircleShape& c = m.circle(id);
-                const QRectF box(c.left * s, c.top * s, c.width * s, c.height * s);
+                const QRectF box = boxOf(c, s);
                 if (!c.visible || !within.intersects(box)) continue;
                 const auto copy = sprites_.copyFor(c, box.left(), box.top(), box.width(), box.height());
                 if (copy) CircleSprites::prefetch(*copy);
@@ -123,7 +123,8 @@ bool CajaPainter::paintChanges(QPainter& p, QImage& target, QPoint offset, const
             CircleSprites::blend(*step.copy, target, offset, clip);
         } else if (step.id < CajaModel::kCircles) {
             const CircleShape& c = m.circle(step.id);
-            drawCircleShape(p, c, c.left * s, c.top * s, c.width * s, c.height * s);
+            const QRectF box = boxOf(c, s);
+            drawCircleShape(p, c, box.left(), box.top(), box.width(), box.height());
         } else {
             const int n = step.id - CajaModel::kCircles;
             const RectShape& r = m.rect(n);
@@ -182,7 +183,7 @@ void CajaPainter::paintShapes(QPainter& p, const CajaModel& m, double s, double 
         if (id < CajaModel::kCircles) {
             const CircleShape& c = m.circle(id);
             if (!c.visible) continue;
-            const QRectF box(c.left * s, c.top * s, c.width * s, c.height * s);
+            const QRectF box = boxOf(c, s);
             if (within && !within->intersects(box)) continue;
             sprites_.draw(p, c, box.left(), box.top(), box.width(), box.height());
         } else {
@@ -191,6 +192,5 @@ void CajaPainter::paintShapes(QPainter& p, const CajaModel& m, double s, double 
         }
     }
 }
-
 
 }  // namespace kin

@@ -3,15 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include <QBackingStore>
 #include <QMouseEvent>
-#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QTimerEvent>
 
-#include "PaintTarget.h"
 #include "TwipsPlacement.h"
 
 namespace kin {
@@ -34,18 +31,17 @@ void CajaWidget::syncGeometry() {
 void CajaWidget::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     const Footprints now = footprintsNow();
-    if (paintOverShown(p, e->region(), now)) {
+    const std::optional<PaintTarget> target = backingStoreTarget(p, *this);
+    if (target && paintOverShown(p, *target, e->region(), now)) {
         shown_.footprints = now;
         return;
     }
     const TwipsView v = view();
     painter_.paintFrame(p, model_, v.twipsPerPixel, v.fit.factor, size());
     // Painted into a pixmap or another image (a grab), the frame shown stays as it was.
-    QBackingStore* store = window()->backingStore();
-    if (!store || !p.paintEngine() || p.paintEngine()->paintDevice() != store->paintDevice()) return;
+    if (!paintsBackingStore(p, *this)) return;
     // Another widget over this one paints over its pixels: once it goes, what it covered must be
     // painted again, so the frame shown is not this one's while it is there.
-    const std::optional<PaintTarget> target = backingStoreTarget(p, *this);
     shown_ = {target && e->region().contains(rect()) && !covered(), target ? target->serial : 0,
               target ? target->offset : QPoint(), now};
 }
@@ -55,15 +51,13 @@ Footprints CajaWidget::footprintsNow() const {
     return painter_.footprints(model_, v.twipsPerPixel, v.fit.factor, size(), devicePixelRatioF());
 }
 
-bool CajaWidget::paintOverShown(QPainter& p, const QRegion& asked, const Footprints& now) {
-    if (!shown_.valid) return false;
-    const std::optional<PaintTarget> target = backingStoreTarget(p, *this);
-    if (!target || target->serial != shown_.serial || target->offset != shown_.offset || covered()) return false;
+bool CajaWidget::paintOverShown(QPainter& p, const PaintTarget& target, const QRegion& asked, const Footprints& now) {
+    if (!shown_.valid || target.serial != shown_.serial || target.offset != shown_.offset || covered()) return false;
     // All it renews must lie in what the painter may paint.
     if (asked.rectCount() != 1 || !asked.boundingRect().contains(changedRect(shown_.footprints, now) & rect()))
         return false;
     const TwipsView v = view();
-    return painter_.paintChanges(p, *target->image, target->offset, model_, v.twipsPerPixel, v.fit.factor, size(),
+    return painter_.paintChanges(p, *target.image, target.offset, model_, v.twipsPerPixel, v.fit.factor, size(),
                                  shown_.footprints, now);
 }
 

@@ -12,6 +12,7 @@
 #include "CajaModel.h"
 #include "CajaPainter.h"
 #include "Footprint.h"
+#include "PaintTarget.h"
 #include "TwipsView.h"
 
 namespace kin {
@@ -49,7 +50,7 @@ private:
     // The footprints of the shapes as the model has them now.
     Footprints footprintsNow() const;
     // Paints the changes over the frame shown, when that frame is this surface's last and untouched.
-    bool paintOverShown(QPainter& p, const QRegion& asked, const Footprints& now);
+    bool paintOverShown(QPainter& p, const PaintTarget& target, const QRegion& asked, const Footprints& now);
     // Whether a widget above this one covers part of it (its repaints paint over this one's pixels).
     bool covered() const;
     // The repaint of a tick, now.

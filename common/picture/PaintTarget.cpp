@@ -10,12 +10,16 @@
 
 namespace kin {
 
-std::optional<PaintTarget> backingStoreTarget(QPainter& p, const QWidget& w) {
+bool paintsBackingStore(QPainter& p, const QWidget& w) {
     QPaintDevice* device = p.paintEngine() ? p.paintEngine()->paintDevice() : nullptr;
     QBackingStore* store = w.window() ? w.window()->backingStore() : nullptr;
-    if (!device || !store || device != store->paintDevice() || device->devType() != QInternal::Image)
+    return device && store && device == store->paintDevice();
+}
+
+std::optional<PaintTarget> backingStoreTarget(QPainter& p, const QWidget& w) {
+    if (!paintsBackingStore(p, w) || p.paintEngine()->paintDevice()->devType() != QInternal::Image)
         return std::nullopt;
-    auto* image = static_cast<QImage*>(device);
+    auto* image = static_cast<QImage*>(p.paintEngine()->paintDevice());
     const QTransform t = p.deviceTransform();
     const int dx = int(std::lround(t.dx())), dy = int(std::lround(t.dy()));
     // An opaque pixel has the same bits in these three formats.
