@@ -13,6 +13,7 @@
 #include "PrivateFolder.h"
 #include "Random.h"
 #include "Resources.h"
+#include "ToolkitTexts.h"
 
 int main(int argc, char* argv[]) {
 #if defined(__GLIBC__)
@@ -30,6 +31,7 @@ int main(int argc, char* argv[]) {
     // Its windows have no close box: the launcher ends only when the pupil leaves it.
     QApplication::setQuitOnLastWindowClosed(false);
     kin::installFontSubstitutes();
+    kin::installToolkitCatalan();
     const QString folder = kin::launcher::launcherFolder();
     QApplication::setWindowIcon(QIcon(kin::launcher::loadPicture(folder, kin::launcher::kIconPicture)));
 

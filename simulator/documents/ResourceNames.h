@@ -1,5 +1,5 @@
 #pragma once
-// Every file of the resource folder that the document commands open or read, and what differs
+// Every file of the resource folder that the simulator opens or reads, and what differs
 // between the three scene windows. The one table to change when a resource file is renamed.
 #include "SceneKind.h"
 
@@ -14,6 +14,8 @@ inline constexpr const char* kWorksheetFile = "InformFitxa.odt";
 inline constexpr const char* kPresentationFile = "T_Kinetra_Presentacio.pdf";
 inline constexpr const char* kTheoryFile = "T_Kinetra.pdf";
 inline constexpr const char* kGuideFile = "G_Kinetra.pdf";
+// The product's picture, the windows' icon.
+inline constexpr const char* kProgramPicture = "Partilab.png";
 
 // The entries of the "&Finestra" menu.
 enum class CompanionEntry { FinPre, FinTeo, FinProp, FinGuia };

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include <QApplication>
+#include <QIcon>
 
 #include "Clock.h"
 #include "ControlPantalla.h"
@@ -13,8 +14,10 @@
 #include "PrivateFolder.h"
 #include "QtDocumentServices.h"
 #include "Random.h"
+#include "ResourceNames.h"
 #include "SceneCores.h"
 #include "SceneDirector.h"
+#include "ToolkitTexts.h"
 #include "WindowPlacement.h"
 
 int main(int argc, char* argv[]) {
@@ -22,7 +25,11 @@ int main(int argc, char* argv[]) {
     kin::usePrivateRuntimeFolder();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kinetra3"));
+    // The product's desktop entry and picture, so that task bars show the simulator as Partilab.
+    QGuiApplication::setDesktopFileName(QStringLiteral("partilab"));
+    QApplication::setWindowIcon(QIcon(kin::resourcePath(QString::fromUtf8(kin::kProgramPicture))));
     kin::installFontSubstitutes();
+    kin::installToolkitCatalan();
 
     kin::Gravetat g;
     kin::SteadyClock clock;
