@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <tuple>
 
 #include <QApplication>
 #include <QChart>
@@ -13,6 +14,7 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -49,6 +51,7 @@ constexpr int kLawWidth = 3;
 constexpr int kTitlePoints = 16;
 constexpr int kAxisTitlePoints = 14;
 constexpr int kLabelPoints = 12;
+constexpr qreal kTitleSlack = 12;  // pixels kept free at each end of a title line
 // The saved picture is drawn at twice the window's size, sharp enough for a printed report.
 constexpr qreal kImageScale = 2;
 
@@ -61,11 +64,58 @@ QFont pointFont(int points, bool bold = false) {
     return f;
 }
 
-void applyAxis(QValueAxis* axis, const GraphAxis& a) {
+// A label every step of the axis, or every 2, 5, 10, ... steps where `room` pixels along it (not
+// yet laid out: 0) cannot hold them all without the chart cutting them short; a horizontal axis
+// puts its labels side by side.
+double fittedInterval(const QValueAxis& axis, const GraphAxis& a, qreal room, bool sideBySide) {
+    if (room <= 0) return a.step;
+    const QFontMetricsF metrics(axis.labelsFont());
+    const qreal each = sideBySide ? metrics.horizontalAdvance(QString::number(a.max, 'f', a.decimals)) + 2 * metrics.averageCharWidth()
+                                  : 1.5 * metrics.height();
+    double interval = a.step;
+    for (const double factor : {1.0, 2.0, 5.0, 10.0, 20.0, 50.0, 100.0}) {
+        interval = a.step * factor;
+        if (a.max / interval * each <= room) break;  // the room between two ticks holds a label
+    }
+    return interval;
+}
+
+void applyAxis(QValueAxis* axis, const GraphAxis& a, qreal room, bool sideBySide) {
+    // Fixed ticks while the range changes: an interval meant for a short range over a long one
+    // would make the chart lay out thousands of labels.
+    axis->setTickType(QValueAxis::TicksFixed);
     axis->setTitleText(qs(a.title));
     axis->setRange(0, a.max);
-    axis->setTickCount(a.tickCount());
     axis->setLabelFormat(QStringLiteral("%.%1f").arg(a.decimals));
+    axis->setTickAnchor(0);
+    axis->setTickInterval(fittedInterval(*axis, a, room, sideBySide));
+    axis->setTickType(QValueAxis::TicksDynamic);
+}
+
+// The words of `text` in lines no wider than `width` at `font`, escaped for the chart's rich text:
+// the chart elides a title wider than itself, which would cut the law's name off.
+QString wrappedLines(const QString& text, const QFont& font, qreal width) {
+    const QFontMetricsF metrics(font);
+    QStringList lines;
+    QString line;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (!line.isEmpty() && metrics.horizontalAdvance(longer) > width) {
+            lines << line.toHtmlEscaped();
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    if (!line.isEmpty()) lines << line.toHtmlEscaped();
+    return lines.join(QStringLiteral("<br>"));
+}
+
+qreal widestWord(const QString& text, const QFont& font) {
+    const QFontMetricsF metrics(font);
+    qreal widest = 0;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) widest = std::max(widest, metrics.horizontalAdvance(word));
+    return widest;
 }
 
 QList<QPointF> pointsOf(const std::vector<GraphPoint>& v) {
@@ -114,7 +164,6 @@ FrmGrafica::FrmGrafica(const GasScene& scene, const Gravetat& g, QWidget* gasWin
 
 void FrmGrafica::buildChart() {
     chart_ = new QChart;
-    chart_->setTitleFont(pointFont(kTitlePoints, true));
     chart_->legend()->setAlignment(Qt::AlignBottom);
     chart_->legend()->setFont(pointFont(kLabelPoints));
     xAxis_ = new QValueAxis;
@@ -145,6 +194,34 @@ void FrmGrafica::buildChart() {
 
     chartView_ = new QChartView(chart_, this);
     chartView_->setRenderHint(QPainter::Antialiasing);
+    // A narrower window breaks the title into more lines and labels fewer ticks.
+    connect(chart_, &QGraphicsWidget::geometryChanged, this, [this] { fitTitle(); });
+    connect(chart_, &QChart::plotAreaChanged, this, [this] { fitAxes(); });
+}
+
+void FrmGrafica::fitTitle() {
+    const QMargins margins = chart_->margins();
+    const qreal width = chart_->size().width() - margins.left() - margins.right() - 2 * kTitleSlack;
+    const QString title = qs(graph_.title), caption = qs(graph_.caption);
+    // A word wider than the chart on a line of its own: a smaller font, down to the labels' size.
+    QFont font = pointFont(kTitlePoints, true);
+    while (font.pointSize() > kLabelPoints && widestWord(title + QLatin1Char(' ') + caption, font) > width)
+        font.setPointSize(font.pointSize() - 1);
+    QFont captionFont = font;
+    captionFont.setBold(false);
+    QString html = wrappedLines(title, font, width);
+    if (!caption.isEmpty())
+        html += QStringLiteral("<br><span style=\"font-weight:normal\">%1</span>").arg(wrappedLines(caption, captionFont, width));
+    if (font != chart_->titleFont()) chart_->setTitleFont(font);
+    if (html != chart_->title()) chart_->setTitle(html);
+}
+
+void FrmGrafica::fitAxes() {
+    const QRectF plot = chart_->plotArea();
+    for (auto [axis, a, room, sideBySide] : {std::tuple(xAxis_, &graph_.x, plot.width(), true), std::tuple(yAxis_, &graph_.y, plot.height(), false)}) {
+        const double interval = fittedInterval(*axis, *a, room, sideBySide);
+        if (axis->tickInterval() != interval) axis->setTickInterval(interval);
+    }
 }
 
 void FrmGrafica::buildControls() {
@@ -183,7 +260,10 @@ void FrmGrafica::placeBesideGasWindow() {
             if (!w->isHidden()) contentRight = std::max(contentRight, w->mapToGlobal(QPoint(w->width(), 0)).x());
         }
     }
-    const int left = std::min(contentRight + margin, area.right() - area.width() * 40 / 100);
+    // Never narrower than its buttons either: on a small screen it then covers more of the controls
+    // rather than reaching past the screen's edge.
+    const int widest = area.right() - margin - minimumSizeHint().width();
+    const int left = std::max(area.left(), std::min({contentRight + margin, area.right() - area.width() * 40 / 100, widest}));
     setGeometry(left, area.top() + area.height() / 12, area.right() - margin - left, area.height() * 62 / 100);
 }
 
@@ -217,12 +297,10 @@ void FrmGrafica::setView(GraphView view) {
 
 void FrmGrafica::redraw() {
     graph_ = makeTableGraph(shownTable_, view_);
-    QString title = qs(graph_.title).toHtmlEscaped();
-    if (!graph_.caption.empty()) title += QStringLiteral("<br><span style=\"font-weight:normal\">%1</span>")
-                                              .arg(qs(graph_.caption).toHtmlEscaped());
-    chart_->setTitle(title);
-    applyAxis(xAxis_, graph_.x);
-    applyAxis(yAxis_, graph_.y);
+    fitTitle();
+    const QRectF plot = chart_->plotArea();
+    applyAxis(xAxis_, graph_.x, plot.width(), true);
+    applyAxis(yAxis_, graph_.y, plot.height(), false);
     points_->replace(pointsOf(graph_.points));
     law_->replace(pointsOf(graph_.law));
     law_->setName(qs(graph_.lawName));

@@ -63,6 +63,10 @@ private:
     void buildChart();
     void buildControls();
     void redraw();
+    // The title and caption of the graph shown, in lines that fit the chart's width.
+    void fitTitle();
+    // Tick labels the plot area has room for.
+    void fitAxes();
     void placeBesideGasWindow();
 
     const GasScene& scene_;

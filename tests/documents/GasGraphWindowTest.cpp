@@ -7,12 +7,15 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QMenu>
 #include <QPainter>
 #include <QPointer>
 #include <QScatterSeries>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QSvgRenderer>
@@ -41,6 +44,26 @@ QList<QPointF> seriesPoints(const FrmGrafica& graph, const char* name) {
 }
 
 // The data rows of the gas window's table text, read as numbers (pressure, variable).
+// The chart's title as drawn (its lines joined by blanks), and whether the chart had to cut any of
+// its texts short (title, tick labels, axis titles, legend).
+struct ShownTexts {
+    QString title;
+    QStringList elided;
+};
+ShownTexts shownTexts(const FrmGrafica& graph) {
+    QChart* chart = graph.chart();
+    ShownTexts shown;
+    for (QGraphicsItem* item : chart->scene()->items()) {
+        auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+        if (!text || !item->isVisible() || !chart->isAncestorOf(item)) continue;
+        const QString plain = text->toPlainText();
+        if (plain.contains(QStringLiteral("...")) || plain.contains(QChar(0x2026))) shown.elided << plain;
+        const QString words = QString(plain).replace(QChar(QChar::LineSeparator), ' ').replace('\n', ' ').simplified();
+        if (words.startsWith("Dades ") || words.startsWith("Taula ")) shown.title = words;  // not the legend's "Taula"
+    }
+    return shown;
+}
+
 QList<QPointF> tableRows(const std::string& tableText) {
     QList<QPointF> rows;
     for (const QString& line : QString::fromStdString(tableText).split(QStringLiteral("\r\n"))) {
@@ -125,7 +148,19 @@ TEST_F(GasGraphWindowTest, ATableBuiltThroughTheMenusIsPlottedRowByRow) {
     QTest::qWait(100);  // activation comes through the event loop
     EXPECT_TRUE(gas().isActiveWindow()) << "the pupil goes on working in the gas window";
     EXPECT_FALSE(window->isActiveWindow());
-    EXPECT_TRUE(window->chart()->title().contains("Dades Pressió-Temperatura a Volum constant"));
+    const QScreen* screen = window->screen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->availableGeometry().contains(window->geometry()))
+        << "on a small screen too: " << window->geometry().width() << " px from " << window->geometry().left();
+    // However narrow the window, the title is broken into lines and fewer ticks are labelled:
+    // nothing is cut short.
+    for (int width : {1200, 520, 380, window->width()}) {
+        window->resize(width, 476);
+        QTest::qWait(50);
+        const ShownTexts shown = shownTexts(*window);
+        EXPECT_TRUE(shown.title.startsWith("Dades Pressió-Temperatura a Volum constant")) << width << ": " << shown.title.toStdString();
+        EXPECT_TRUE(shown.elided.isEmpty()) << width << ": " << shown.elided.join(" | ").toStdString();
+    }
 
     EXPECT_EQ(seriesPoints(*window, "points"), tableRows(gas().tableText())) << "the header's row at once";
     EXPECT_EQ(seriesPoints(*window, "points").size(), 1);
@@ -154,6 +189,12 @@ TEST_F(GasGraphWindowTest, ATableBuiltThroughTheMenusIsPlottedRowByRow) {
     const QList<QPointF> first = tableRows(gas().tableText());
     ASSERT_EQ(first.size(), 1);
     EXPECT_EQ(seriesPoints(*window, "points"), first) << "a new table, a new graph";
+    // The volume's labels, four digits each, at the narrowest the window is made.
+    for (int width : {520, window->minimumSizeHint().width()}) {
+        window->resize(width, 476);
+        QTest::qWait(50);
+        EXPECT_TRUE(shownTexts(*window).elided.isEmpty()) << width << ": " << shownTexts(*window).elided.join(" | ").toStdString();
+    }
     auto* inverse = window->findChild<QCheckBox*>("chkInvers");
     ASSERT_TRUE(inverse && inverse->isVisible());
     inverse->click();
