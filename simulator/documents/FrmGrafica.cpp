@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <tuple>
 
 #include <QApplication>
 #include <QChart>
@@ -93,7 +92,7 @@ void applyAxis(QValueAxis* axis, const GraphAxis& a, qreal room, bool sideBySide
 }
 
 // The words of `text` in lines no wider than `width` at `font`, escaped for the chart's rich text:
-// the chart elides a title wider than itself, which would cut the law's name off.
+// the chart elides a title wider than itself, which would cut the table's conditions off.
 QString wrappedLines(const QString& text, const QFont& font, qreal width) {
     const QFontMetricsF metrics(font);
     QStringList lines;
@@ -217,11 +216,13 @@ void FrmGrafica::fitTitle() {
 }
 
 void FrmGrafica::fitAxes() {
-    const QRectF plot = chart_->plotArea();
-    for (auto [axis, a, room, sideBySide] : {std::tuple(xAxis_, &graph_.x, plot.width(), true), std::tuple(yAxis_, &graph_.y, plot.height(), false)}) {
-        const double interval = fittedInterval(*axis, *a, room, sideBySide);
+    const auto fit = [](QValueAxis* axis, const GraphAxis& a, qreal room, bool sideBySide) {
+        const double interval = fittedInterval(*axis, a, room, sideBySide);
         if (axis->tickInterval() != interval) axis->setTickInterval(interval);
-    }
+    };
+    const QRectF plot = chart_->plotArea();
+    fit(xAxis_, graph_.x, plot.width(), true);
+    fit(yAxis_, graph_.y, plot.height(), false);
 }
 
 void FrmGrafica::buildControls() {
@@ -262,8 +263,8 @@ void FrmGrafica::placeBesideGasWindow() {
     }
     // Never narrower than its buttons either: on a small screen it then covers more of the controls
     // rather than reaching past the screen's edge.
-    const int widest = area.right() - margin - minimumSizeHint().width();
-    const int left = std::max(area.left(), std::min({contentRight + margin, area.right() - area.width() * 40 / 100, widest}));
+    const int leftOfButtons = area.right() - margin - minimumSizeHint().width();
+    const int left = std::max(area.left(), std::min({contentRight + margin, area.right() - area.width() * 40 / 100, leftOfButtons}));
     setGeometry(left, area.top() + area.height() / 12, area.right() - margin - left, area.height() * 62 / 100);
 }
 

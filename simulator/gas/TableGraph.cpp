@@ -65,8 +65,6 @@ std::vector<GraphPoint> hyperbola(double k, const GraphAxis& x, const GraphAxis&
 
 }  // namespace
 
-int GraphAxis::tickCount() const { return static_cast<int>(std::lround(max / step)) + 1; }
-
 GraphTable graphTableOf(const GasScene& scene, const Gravetat& g) {
     using namespace gas_text;
     GraphTable t;

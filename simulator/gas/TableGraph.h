@@ -28,9 +28,8 @@ GraphTable graphTableOf(const GasScene& scene, const Gravetat& g);
 struct GraphAxis {
     std::string title;
     double max = 1;  // the axis runs from 0 to max
-    double step = 0.2;
+    double step = 0.2;  // between two labelled ticks where the plot has room; else a multiple
     int decimals = 1;  // of the tick labels
-    int tickCount() const;
 };
 
 struct GraphPoint {

@@ -179,7 +179,7 @@ TEST_F(TableGraphTest, ExtremeRowsStayOnTheAxes) {
             }
             EXPECT_FALSE(graph.law.empty());
             expectInsideAxes(graph);
-            EXPECT_LE(graph.y.tickCount(), 12) << "labels a class can read";
+            EXPECT_LE(std::lround(graph.y.max / graph.y.step) + 1, 12) << "labels a class can read, one every step";
         }
     }
 }
