@@ -10,8 +10,16 @@ namespace kin {
 
 namespace {
 QColor qc(Rgb c) { return QColor(c.r, c.g, c.b); }
-// A circle's box in logical pixels, at s pixels per twip.
-QRectF boxOf(const CircleShape& c, double s) { return QRectF(c.left * s, c.top * s, c.width * s, c.height * s); }
+// A shape's box in logical pixels, at s pixels per twip.
+template <class Shape>
+QRectF boxOf(const Shape& c, double s) {
+    return QRectF(c.left * s, c.top * s, c.width * s, c.height * s);
+}
+// Whether the stacking entry `id` is a rectangle the frame draws.
+bool rectDrawn(const CajaModel& m, int id) {
+    const int n = id - CajaModel::kCircles;
+    return n >= 0 && n < m.rectCount() && m.rect(n).visible;
+}
 }  // namespace
 
 void CajaPainter::paint(QPainter& p, const CajaModel& m, double t, double factor) {
@@ -66,10 +74,9 @@ Footprints CajaPainter::footprints(const CajaModel& m, double t, double factor, 
                 out[std::size_t(id)].outer = CircleSprites::footprint(box.left(), box.top(), box.width(), box.height(), dpr);
             continue;
         }
-        const int n = id - CajaModel::kCircles;
-        if (n >= m.rectCount() || !m.rect(n).visible) continue;
-        const RectShape& r = m.rect(n);
-        const QRectF box(r.left * s, r.top * s, r.width * s, r.height * s);
+        if (!rectDrawn(m, id)) continue;
+        const RectShape& r = m.rect(id - CajaModel::kCircles);
+        const QRectF box = boxOf(r, s);
         Footprint& f = out[std::size_t(id)];
         f.outer = touchedRect(box, dpr);
         if (!r.filled) {
@@ -86,7 +93,8 @@ Footprints CajaPainter::footprints(const CajaModel& m, double t, double factor, 
 bool CajaPainter::paintChanges(QPainter& p, QImage& target, QPoint offset, const CajaModel& m, double t,
                                double factor, QSize size, const Footprints& before, const Footprints& now) {
     if (!drawingKept(m, t, factor, size, 1.0)) return false;
-    restoreUnder(target, offset, before, now);
+    const SurfacePixels pixels(target, offset);
+    restoreUnder(pixels, before, now);
     const double s = factor / t;
     const QRectF within = drawnWithin(size);
     // Every copy looked up (and asked for) first, blended afterwards: the look-ups then wait for
@@ -103,24 +111,24 @@ bool CajaPainter::paintChanges(QPainter& p, QImage& target, QPoint offset, const
                 const auto copy = sprites_.copyFor(c, box.left(), box.top(), box.width(), box.height());
                 if (copy) CircleSprites::prefetch(*copy);
                 steps.push_back({id, copy});
-            } else if (id - CajaModel::kCircles < m.rectCount() && m.rect(id - CajaModel::kCircles).visible) {
+            } else if (rectDrawn(m, id)) {
                 steps.push_back({id, std::nullopt});
             }
         }
     }
     p.setRenderHint(QPainter::Antialiasing, true);
-    const QRect clip = QRect(QPoint(0, 0), size) & target.rect().translated(-offset);
+    const QRect clip = QRect(QPoint(0, 0), size) & pixels.inImage;
     // The window's rows under a copy a few ahead are asked for while this one is blended.
     constexpr std::size_t kAhead = 4;
     const auto askFor = [&](std::size_t i) {
-        if (i < steps.size() && steps[i].copy) CircleSprites::prefetchUnder(*steps[i].copy, target, offset, clip);
+        if (i < steps.size() && steps[i].copy) CircleSprites::prefetchUnder(*steps[i].copy, pixels, clip);
     };
     for (std::size_t i = 0; i < kAhead; ++i) askFor(i);
     for (std::size_t i = 0; i < steps.size(); ++i) {
         askFor(i + kAhead);
         const Step& step = steps[i];
         if (step.copy) {
-            CircleSprites::blend(*step.copy, target, offset, clip);
+            CircleSprites::blend(*step.copy, pixels, clip);
         } else if (step.id < CajaModel::kCircles) {
             const CircleShape& c = m.circle(step.id);
             const QRectF box = boxOf(c, s);
@@ -134,14 +142,14 @@ bool CajaPainter::paintChanges(QPainter& p, QImage& target, QPoint offset, const
                 drawRectShape(p, r, s, factor);
             } else {
                 if (borders_.size() <= std::size_t(n)) borders_.resize(std::size_t(n) + 1);
-                borders_[std::size_t(n)].blend(r, s, factor, now[std::size_t(step.id)], target, offset, clip);
+                borders_[std::size_t(n)].blend(r, s, factor, now[std::size_t(step.id)], pixels, clip);
             }
         }
     }
     return true;
 }
 
-void CajaPainter::restoreUnder(QImage& target, QPoint offset, const Footprints& before, const Footprints& now) {
+void CajaPainter::restoreUnder(const SurfacePixels& target, const Footprints& before, const Footprints& now) {
     const Footprint none;
     std::vector<QRect>& rects = restored_;
     rects.clear();
@@ -157,7 +165,7 @@ void CajaPainter::restoreUnder(QImage& target, QPoint offset, const Footprints& 
             coveredRects(n, rects);
         }
     }
-    copyRects(rects, drawing_, target, offset);
+    copyRects(rects, drawing_, target);
 }
 
 void CajaPainter::paintDrawing(QPainter& p, const CajaModel& m, double s, double factor) {
@@ -187,8 +195,7 @@ void CajaPainter::paintShapes(QPainter& p, const CajaModel& m, double s, double 
             if (within && !within->intersects(box)) continue;
             sprites_.draw(p, c, box.left(), box.top(), box.width(), box.height());
         } else {
-            const int n = id - CajaModel::kCircles;
-            if (n < m.rectCount() && m.rect(n).visible) drawRectShape(p, m.rect(n), s, factor);
+            if (rectDrawn(m, id)) drawRectShape(p, m.rect(id - CajaModel::kCircles), s, factor);
         }
     }
 }

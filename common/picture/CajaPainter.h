@@ -44,7 +44,7 @@ private:
     // Only the shapes reaching into `within` (logical pixels), where given.
     void paintShapes(QPainter& p, const CajaModel& m, double s, double factor, const QRectF* within = nullptr);
     // Puts the kept background and drawing back under the footprints of two frames.
-    void restoreUnder(QImage& target, QPoint offset, const Footprints& before, const Footprints& now);
+    void restoreUnder(const SurfacePixels& target, const Footprints& before, const Footprints& now);
 
     // A shape of a frame painted over the one before, in stacking order, with its circle's copy.
     struct Step {

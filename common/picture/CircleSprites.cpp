@@ -79,24 +79,19 @@ void CircleSprites::prefetch(const Copy& copy) {
     for (const uchar* b = copy.bits; b < end; b += 64) __builtin_prefetch(b);
 }
 
-void CircleSprites::prefetchUnder(const Copy& copy, const QImage& target, QPoint offset, const QRect& clip) {
+void CircleSprites::prefetchUnder(const Copy& copy, const SurfacePixels& target, const QRect& clip) {
     const QRect on = copy.at & clip;
-    const uchar* bits = target.constBits();
-    const qsizetype stride = target.bytesPerLine();
     for (int y = on.top(); y <= on.bottom(); ++y) {
-        const uchar* row = bits + (y + offset.y()) * stride + 4 * (offset.x() + on.left());
-        __builtin_prefetch(row, 1);
-        __builtin_prefetch(row + 4 * on.width() - 1, 1);
+        __builtin_prefetch(target.at(on.left(), y), 1);
+        __builtin_prefetch(target.at(on.right(), y), 1);
     }
 }
 
-void CircleSprites::blend(const Copy& copy, QImage& target, QPoint offset, const QRect& clip) {
+void CircleSprites::blend(const Copy& copy, const SurfacePixels& target, const QRect& clip) {
     const QRect on = copy.at & clip;
-    uchar* bits = target.bits();
-    const qsizetype stride = target.bytesPerLine();
     const int from = on.left() - copy.at.left(), n = on.width();
     for (int y = on.top(); y <= on.bottom(); ++y) {
-        auto* out = reinterpret_cast<std::uint32_t*>(bits + (y + offset.y()) * stride) + offset.x() + on.left();
+        std::uint32_t* out = target.at(on.left(), y);
         const uchar* in = copy.bits + qsizetype(y - copy.at.top()) * copy.stride;
         if (copy.mask)
             tintOverRow(in + from, copy.colour, out, n);

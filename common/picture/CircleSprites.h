@@ -17,6 +17,7 @@
 #include <QRect>
 
 #include "CajaModel.h"
+#include "PaintTarget.h"
 
 class QPainter;
 
@@ -44,10 +45,10 @@ public:
     // Asks for a copy's pixels ahead of their blend (the table is far larger than the caches).
     static void prefetch(const Copy& copy);
     // Asks for the pixels of `target` the copy will be blended over (see `blend`).
-    static void prefetchUnder(const Copy& copy, const QImage& target, QPoint offset, const QRect& clip);
-    // Blends the copy straight into `target`, the surface's top left pixel at `offset`, within
-    // `clip` (surface pixels): the pixels `draw` gives, without a painter.
-    static void blend(const Copy& copy, QImage& target, QPoint offset, const QRect& clip);
+    static void prefetchUnder(const Copy& copy, const SurfacePixels& target, const QRect& clip);
+    // Blends the copy straight into `target` within `clip` (surface pixels): the pixels `draw`
+    // gives, without a painter.
+    static void blend(const Copy& copy, const SurfacePixels& target, const QRect& clip);
 
     // The device pixels `draw` can touch for a circle at (left, top, width, height) in logical
     // pixels of an untransformed painter.

@@ -21,13 +21,12 @@ void coveredRects(const Footprint& f, std::vector<QRect>& out) {
         if (!r.isEmpty()) out.push_back(r);
 }
 
-void copyRects(const std::vector<QRect>& rects, const QImage& from, QImage& to, QPoint offset) {
-    const QRect within = from.rect() & to.rect().translated(-offset);
-    const qsizetype inStride = from.bytesPerLine(), outStride = to.bytesPerLine();
+void copyRects(const std::vector<QRect>& rects, const QImage& from, const SurfacePixels& to) {
+    const QRect within = from.rect() & to.inImage;
+    const qsizetype inStride = from.bytesPerLine();
     const uchar* const in = from.constBits();
-    uchar* const out = to.bits();
     const auto source = [&](const QRect& r, int y) { return in + y * inStride + 4 * r.left(); };
-    const auto target = [&](const QRect& r, int y) { return out + (y + offset.y()) * outStride + 4 * (r.left() + offset.x()); };
+    const auto target = [&](const QRect& r, int y) { return to.at(r.left(), y); };
     // The rows of a rectangle a few ahead are asked for while this one is copied: rows lie far
     // apart in memory, and waiting for each in turn would cost more than the copying.
     constexpr std::size_t kAhead = 4;
@@ -38,7 +37,7 @@ void copyRects(const std::vector<QRect>& rects, const QImage& from, QImage& to, 
             __builtin_prefetch(source(r, y));
             __builtin_prefetch(source(r, y) + 4 * r.width() - 1);
             __builtin_prefetch(target(r, y), 1);
-            __builtin_prefetch(target(r, y) + 4 * r.width() - 1, 1);
+            __builtin_prefetch(target(r, y) + r.width() - 1, 1);
         }
     };
     for (std::size_t i = 0; i < kAhead; ++i) askFor(i);

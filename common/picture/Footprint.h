@@ -8,6 +8,8 @@
 #include <QPoint>
 #include <QRect>
 
+#include "PaintTarget.h"
+
 namespace kin {
 
 struct Footprint {
@@ -23,9 +25,9 @@ QRect changedRect(const Footprints& before, const Footprints& now);
 
 // The rectangles that make up a footprint, added to `out`.
 void coveredRects(const Footprint& f, std::vector<QRect>& out);
-// Copies `from`'s pixels in `rects` (clipped to `from` and `to`) into `to`, `offset` pixels further
-// on. Both images hold opaque 32-bit pixels.
-void copyRects(const std::vector<QRect>& rects, const QImage& from, QImage& to, QPoint offset);
+// Copies `from`'s pixels in `rects` (clipped to `from` and `to`) into the same surface pixels of
+// `to`. Both hold opaque 32-bit pixels.
+void copyRects(const std::vector<QRect>& rects, const QImage& from, const SurfacePixels& to);
 
 // The device-pixel rectangle a shape's box in logical pixels can touch, antialiased edges included.
 QRect touchedRect(const QRectF& box, double dpr);

@@ -1,11 +1,13 @@
 #pragma once
 // The image a widget's painter paints straight into (the window's backing store), and where the
 // widget's top left pixel lies in it.
+#include <cstdint>
 #include <optional>
 
+#include <QImage>
 #include <QPoint>
+#include <QRect>
 
-class QImage;
 class QPainter;
 class QWidget;
 
@@ -24,5 +26,20 @@ bool paintsBackingStore(QPainter& p, const QWidget& w);
 // scale (a device pixel ratio of 1, a whole-pixel offset); none otherwise (rendered into a pixmap
 // or another image, another pixel format, a high-DPI screen).
 std::optional<PaintTarget> backingStoreTarget(QPainter& p, const QWidget& w);
+
+// The 32-bit pixels of an image a surface is painted into, addressed as the surface's own: its top
+// left pixel at `offset` in the image.
+struct SurfacePixels {
+    SurfacePixels(QImage& image, QPoint offset)
+        : bits(image.bits()), stride(image.bytesPerLine()), offset(offset), inImage(image.rect().translated(-offset)) {}
+    // The image's pixel under the surface's pixel (x, y).
+    std::uint32_t* at(int x, int y) const {
+        return reinterpret_cast<std::uint32_t*>(bits + qsizetype(y + offset.y()) * stride) + offset.x() + x;
+    }
+    uchar* bits;
+    qsizetype stride;
+    QPoint offset;
+    QRect inImage;  // the surface's pixels the image holds
+};
 
 }  // namespace kin

@@ -13,8 +13,8 @@ void drawRectShape(QPainter& p, const RectShape& r, double s, double factor) {
     p.drawRect(QRectF(r.left * s + bw / 2, r.top * s + bw / 2, r.width * s - bw, r.height * s - bw));
 }
 
-void RectBorder::blend(const RectShape& r, double s, double factor, const Footprint& f, QImage& target,
-                       QPoint offset, const QRect& clip) {
+void RectBorder::blend(const RectShape& r, double s, double factor, const Footprint& f, const SurfacePixels& target,
+                       const QRect& clip) {
     const Key key{r.left, r.top, r.width, r.height, r.borderWidth, r.border, s, factor, f};
     if (!(key == key_)) {
         std::vector<QRect> sides;
@@ -31,15 +31,12 @@ void RectBorder::blend(const RectShape& r, double s, double factor, const Footpr
         }
         key_ = key;
     }
-    uchar* bits = target.bits();
-    const qsizetype stride = target.bytesPerLine();
     for (const Side& side : sides_) {
         const QRect on = side.at & clip;
         for (int y = on.top(); y <= on.bottom(); ++y)
             overRow(reinterpret_cast<const std::uint32_t*>(side.image.constScanLine(y - side.at.top())) +
                         (on.left() - side.at.left()),
-                    reinterpret_cast<std::uint32_t*>(bits + (y + offset.y()) * stride) + offset.x() + on.left(),
-                    on.width());
+                    target.at(on.left(), y), on.width());
     }
 }
 

@@ -11,6 +11,7 @@
 
 #include "CajaModel.h"
 #include "Footprint.h"
+#include "PaintTarget.h"
 
 class QPainter;
 
@@ -22,10 +23,9 @@ void drawRectShape(QPainter& p, const RectShape& r, double s, double factor);
 
 class RectBorder {
 public:
-    // Blends the border, wider than a pixel, of the unfilled `r`, whose footprint is `f`, into `target` with the
-    // surface's top left pixel at `offset`, within `clip` (surface pixels); draws its sides anew
-    // first when it changed.
-    void blend(const RectShape& r, double s, double factor, const Footprint& f, QImage& target, QPoint offset,
+    // Blends the border, wider than a pixel, of the unfilled `r`, whose footprint is `f`, into
+    // `target` within `clip` (surface pixels); draws its sides anew first when it changed.
+    void blend(const RectShape& r, double s, double factor, const Footprint& f, const SurfacePixels& target,
                const QRect& clip);
 
 private:
