@@ -149,6 +149,29 @@ void BM_BareVectorLoop343(benchmark::State& state) {
 }
 BENCHMARK(BM_BareVectorLoop343)->Unit(benchmark::kMicrosecond);
 
+// The pushes of one tick with nothing else: one ball put, again and again, one diameter from
+// another, each exact distance and move waiting for the last, as each contact and each overlap
+// removal of the tick waits for the one before it. This liquid's tick has about 1 360 pushes
+// (about 425 contacts and 935 overlap removals); their order and their results are fixed, so no
+// design of the tick takes less than this chain.
+void BM_PushChain1360(benchmark::State& state) {
+    Liquid343 l;
+    const float d = l.g.Diameter;
+    // Balls within a third of a diameter of the origin, so that every push ends about a diameter away.
+    std::vector<kin::BallPlace> others;
+    for (int i = 0; i < 64; ++i)
+        others.push_back({d * 0.1f * float(i % 4 - 1.5), d * 0.1f * float(i / 4 % 4 - 1.5), d * 0.1f * float(i / 16 - 1.5)});
+    for (auto _ : state) {
+        kin::BallPlace at{d, 0, 0};
+        for (int push = 0; push < 1360; ++push) {
+            const kin::BallPlace other = others[static_cast<std::size_t>(push) % others.size()];
+            at = kin::oneDiameterAway(other, at, kin::distanceRatio(other, at, d));
+        }
+        benchmark::DoNotOptimize(at);
+    }
+}
+BENCHMARK(BM_PushChain1360)->Unit(benchmark::kMicrosecond);
+
 // The tick and the bare loop timed in turn in the same run, so that a busy machine slows both:
 // the counter `ratio` is the tick's time over the loop's, the median of 101 pairs per iteration.
 void BM_LiquidStepOverBareLoop(benchmark::State& state) {
