@@ -110,6 +110,14 @@ inline BallPlace oneDiameterAway(BallPlace i, BallPlace k, float r) {
             single(i.z - (double(i.z) - k.z) / r)};
 }
 
+// The overlap removal of ball k, at `at` (not necessarily stored yet), from a ball at `other`, r
+// being their distance ratio, if they overlap; returns whether it happened (`at` then moved).
+inline bool separateFrom(BallPlace other, float r, BallPlace& at) {
+    if (!(r > 0.0f && r < 1.0f)) return false;
+    at = oneDiameterAway(other, at, r);
+    return true;
+}
+
 inline void placeOneDiameterAway(const BallArrays& b, int i, int k, float r) {
     putPlace(b, k, oneDiameterAway(placeOf(b, i), placeOf(b, k), r));
 }

@@ -53,11 +53,7 @@ void LiquidScene::step() {
     // The geometry changes only between ticks.
     const LiquidBounds lim = bounds();
     const double overlapping = double(d) * d;  // r < 1 needs a squared distance below D * D
-    auto separate = [](int, BallPlace other, float r, BallPlace& at) {
-        if (!(r > 0.0f && r < 1.0f)) return false;
-        at = oneDiameterAway(other, at, r);
-        return true;
-    };
+    auto separate = [](int, BallPlace other, float r, BallPlace& at) { return separateFrom(other, r, at); };
     NearBalls& near = near_;
     near.beginTick(b, g.ParticleCount, {lim.minX, lim.minY, lim.minZ}, {lim.maxX, lim.maxY, lim.maxZ}, d, nearSlack(g));
     for (int16_t k = 0; k < g.ParticleCount; ++k) {

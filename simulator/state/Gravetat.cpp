@@ -47,8 +47,9 @@ void Gravetat::SeparateAndClamp(int16_t k, float extentX, float extentY, float e
     const BallArrays b = ballsOf(*this);
     for (int i = 0; i < ParticleCount; ++i) {
         if (i == k) continue;
-        const float r = distanceRatio(b, i, k, Diameter);
-        if (r > 0.0f && r < 1.0f) placeOneDiameterAway(b, i, k, r);
+        BallPlace at = placeOf(b, k);
+        const BallPlace other = placeOf(b, i);
+        if (separateFrom(other, distanceRatio(other, at, Diameter), at)) putPlace(b, k, at);
     }
     // The upper tests use the drawn size; the new value uses Diameter on x and y, DrawSize on z.
     if (PosX[k] < minX) PosX[k] = minX;
