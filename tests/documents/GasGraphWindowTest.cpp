@@ -43,7 +43,6 @@ QList<QPointF> seriesPoints(const FrmGrafica& graph, const char* name) {
     return {};
 }
 
-// The data rows of the gas window's table text, read as numbers (pressure, variable).
 // The chart's title as drawn (its lines joined by blanks), and whether the chart had to cut any of
 // its texts short (title, tick labels, axis titles, legend).
 struct ShownTexts {
@@ -64,6 +63,7 @@ ShownTexts shownTexts(const FrmGrafica& graph) {
     return shown;
 }
 
+// The data rows of the gas window's table text, read as numbers (pressure, variable).
 QList<QPointF> tableRows(const std::string& tableText) {
     QList<QPointF> rows;
     for (const QString& line : QString::fromStdString(tableText).split(QStringLiteral("\r\n"))) {
