@@ -8,6 +8,7 @@
 #include "DocumentPlaces.h"
 #include "DocumentServices.h"
 #include "FrmGrafica.h"
+#include "FrmVelocitats.h"
 #include "HelpWindow.h"
 #include "SceneWindow.h"
 #include "WorksheetHeading.h"
@@ -109,6 +110,7 @@ void connectDocumentCommands(SceneWindow& window, DocumentServices& services, He
     onTriggered(window, "ArxiuGas", c, [&env] { env.switchTo(SceneKind::Gas); });
     onTriggered(window, "ArxiuSortir", c, [&env] { env.quit(); });
     connectTableGraph(window, env.g);
+    connectSpeedWindow(window, env.g);
 }
 
 }  // namespace kin

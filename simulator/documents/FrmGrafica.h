@@ -3,12 +3,11 @@
 // ideal-gas law (Qt Charts). It belongs to the gas window, follows its table, does not take the
 // focus from it, and closes when that window is unloaded. "Desar la gràfica…" writes the graph as
 // PNG and SVG, "Copiar" puts it on the clipboard as an image.
-#include <functional>
-
 #include <QImage>
 #include <QString>
 #include <QWidget>
 
+#include "LiveChart.h"
 #include "TableGraph.h"
 
 class QCheckBox;
@@ -26,15 +25,8 @@ class FrmGrafica : public QWidget {
     Q_OBJECT
 
 public:
-    // What the window asks of the desktop; tests put their own in place.
-    struct Services {
-        // The path to save under, from a file dialog that starts at `suggested`; empty if cancelled.
-        std::function<QString(QWidget* owner, const QString& suggested)> chooseSavePath;
-        std::function<void(const QImage&)> putImageOnClipboard;
-        // "El procés requerit ha fallat", modal over `owner`.
-        std::function<void(QWidget* owner)> showFailure;
-    };
-    static Services desktopServices();
+    using Services = ChartServices;
+    static Services desktopServices() { return desktopChartServices(); }
 
     FrmGrafica(const GasScene& scene, const Gravetat& g, QWidget* gasWindow);
 

@@ -90,8 +90,8 @@ SpeedGraph makeSpeedGraph(const SpeedSample& sample, SpeedQuantity quantity) {
     graph.caption = "Partícules: " + std::to_string(sample.speeds.size()) + "   Temperatura: " +
                     std::to_string(static_cast<long>(roundEven(sample.temperature))) + " K";
     if (curve)
-        graph.caption += "   Distància a la corba (Kolmogorov-Smirnov): " + threeFigures(graph.ks) +
-                         " (valor crític al 5 %: " + threeFigures(graph.ksCritical) + ")";
+        graph.caption += "   Distància K-S a la corba: " + threeFigures(graph.ks) + " (crítica al 5 %: " +
+                         threeFigures(graph.ksCritical) + ")";
     return graph;
 }
 

@@ -142,7 +142,7 @@ TEST(SpeedGraph, CountsTheParticlesUnderTheCurveWithTheThreeMarks) {
     EXPECT_DOUBLE_EQ(graph.marks[2].x, std::sqrt(7500.0));
     EXPECT_EQ(graph.x.title, "Velocitat (cm/s)");
     EXPECT_LT(graph.ks, graph.ksCritical);
-    EXPECT_EQ(graph.caption.rfind("Partícules: 343   Temperatura: 300 K   Distància a la corba (Kolmogorov-Smirnov): ", 0), 0u)
+    EXPECT_EQ(graph.caption.rfind("Partícules: 343   Temperatura: 300 K   Distància K-S a la corba: ", 0), 0u)
         << graph.caption;
 
     const SpeedGraph energy = makeSpeedGraph(sample, SpeedQuantity::Energy);

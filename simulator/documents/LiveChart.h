@@ -1,0 +1,59 @@
+#pragma once
+// What the live windows drawn with Qt Charts ("Gràfica", "Distribució de les velocitats") share:
+// fonts and axes sized for a projected classroom screen, and the picture of a chart, saved as a
+// PNG and an SVG pair or put on the clipboard.
+#include <functional>
+
+#include <QFont>
+#include <QImage>
+#include <QList>
+#include <QPointF>
+#include <QString>
+
+#include "TableGraph.h"
+
+class QChartView;
+class QValueAxis;
+class QWidget;
+
+namespace kin {
+
+// What the windows ask of the desktop; tests put their own in place.
+struct ChartServices {
+    // The path to save under, from a file dialog that starts at `suggested`; empty if cancelled.
+    std::function<QString(QWidget* owner, const QString& suggested)> chooseSavePath;
+    std::function<void(const QImage&)> putImageOnClipboard;
+    // "El procés requerit ha fallat", modal over `owner`.
+    std::function<void(QWidget* owner)> showFailure;
+};
+ChartServices desktopChartServices();
+
+// The application's font at `points`.
+QFont chartFont(int points, bool bold = false);
+
+// An axis from 0 to a.max, labelled every step where `room` pixels along it (0: not laid out
+// yet) hold the labels, else every 2, 5, 10, ... steps; a horizontal axis puts them side by side.
+void applyChartAxis(QValueAxis* axis, const GraphAxis& a, qreal room, bool sideBySide);
+// The label interval again after the plot area changed, without touching the range.
+void refitChartAxis(QValueAxis* axis, const GraphAxis& a, qreal room, bool sideBySide);
+
+QList<QPointF> chartPoints(const std::vector<GraphPoint>& points);
+
+// Lays out a live chart's window: the chart above a row with `option` (may be null) on the left
+// and "Desar la gràfica…" and "Copiar" on the right.
+void layOutChartWindow(QWidget& window, QChartView* view, QWidget* option, const std::function<void()>& save,
+                       const std::function<void()>& copy);
+
+// Shows a tool window of `owner` without taking the focus from it.
+void showKeepingFocus(QWidget& tool, QWidget& owner);
+
+// The chart as shown, at twice the view's size, sharp enough for a printed report.
+QImage chartImage(const QChartView& view);
+// Writes the chart as <stem>.png and <stem>.svg (a .png or .svg ending of `path` is dropped);
+// false, and neither file is made or changed, when a file cannot be written.
+bool saveChartPictures(const QChartView& view, const QString& path, const QString& title);
+// "Desar…": asks for a path under the pupil's folder (a new name from `stem`) and saves there;
+// a failed write shows the failure message.
+void saveChartWithDialog(QWidget* owner, const QChartView& view, const ChartServices& services, const QString& stem);
+
+}  // namespace kin

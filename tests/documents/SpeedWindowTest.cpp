@@ -1,0 +1,171 @@
+// The window "Distribució de les velocitats" over the real gas window, on the offscreen platform:
+// its item after the other items of "&Dades", the particles' histogram beside the curve and the
+// three speeds, the live refresh, the energy view, saving and copying, and its closing with the
+// gas window. A window fed by a plain function shows that any model of the gas can feed it.
+#include <QAction>
+#include <QApplication>
+#include <QAreaSeries>
+#include <QChart>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFile>
+#include <QLineSeries>
+#include <QMenu>
+#include <QPointer>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "ApplicationSuite.h"
+#include "CommonMenus.h"
+#include "FrmVelocitats.h"
+#include "RuntimeFolder.h"
+#include "SceneCores.h"
+#include "SceneDirector.h"
+#include "WaitFor.h"
+
+namespace kin::test {
+namespace {
+
+QLineSeries* series(const FrmVelocitats& w, const QString& name) {
+    for (QAbstractSeries* s : w.chart()->series()) {
+        if (s->objectName() == name) return static_cast<QLineSeries*>(s);
+    }
+    ADD_FAILURE() << "no series " << name.toStdString();
+    return nullptr;
+}
+
+// The particles the histogram's outline holds (its tops, one per bin).
+int particlesDrawn(const FrmVelocitats& w) {
+    auto* bars = static_cast<QAreaSeries*>(w.chart()->series().value(0));
+    const QList<QPointF> outline = bars->upperSeries()->points();
+    double n = 0;
+    for (qsizetype i = 1; i + 1 < outline.size(); i += 2) n += outline[i].y();
+    return int(n);
+}
+
+class SpeedWindowTest : public ApplicationSuite<::testing::Test> {
+protected:
+    SpeedWindowTest() : director(g, clock, random, nullptr) {
+        g.ScreenScale = 1;
+        runtime.write(" .07\r\n 216\r\n 3\r\n");
+        g.CalibratedCount = 216;
+        g.SideCount = 6;
+        registerSceneWindows(director, cores);
+        director.afterLoad = [this](SceneWindow& w) { connectSpeedWindow(w, g); };
+    }
+    ~SpeedWindowTest() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    SceneWindow& gas() const { return *director.current(); }
+    FrmVelocitats* speeds() const { return gas().findChild<FrmVelocitats*>(QStringLiteral("frmVelocitats")); }
+    FrmVelocitats& openSpeeds() {
+        director.open(SceneKind::Gas);
+        gas().activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&gas()));
+        findAction(gas(), "DadesVelocitats")->trigger();
+        return *speeds();
+    }
+
+    RuntimeFolder runtime;
+    Gravetat g;
+    FakeClock clock;
+    FakeRandom random;
+    SceneCores cores{g, clock, random};
+    SceneDirector director;
+};
+
+TEST_F(SpeedWindowTest, TheItemOpensALiveHistogramBesideTheCurveWithoutTakingTheFocus) {
+    director.open(SceneKind::Gas);
+    const QList<QAction*> items = gas().findChild<QMenu*>("mnuDades")->actions();
+    ASSERT_EQ(items.size(), 6);
+    EXPECT_EQ(items[4]->objectName(), "DadesGrafica") << "the other items keep their places";
+    EXPECT_EQ(items[5]->objectName(), "DadesVelocitats");
+    EXPECT_EQ(items[5]->text(), "Distribució de les velocitats");
+    EXPECT_TRUE(items[5]->isEnabled()) << "the particles have speeds from the load on";
+
+    FrmVelocitats& window = openSpeeds();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.windowTitle(), "Distribució de les velocitats");
+    QTest::qWait(100);
+    EXPECT_TRUE(gas().isActiveWindow()) << "the pupil goes on working in the gas window";
+    EXPECT_TRUE(window.refreshing());
+
+    EXPECT_EQ(particlesDrawn(window), g.ParticleCount);
+    EXPECT_FALSE(series(window, "curve")->points().isEmpty());
+    EXPECT_EQ(series(window, "curve")->name(), "Maxwell-Boltzmann");
+    EXPECT_TRUE(series(window, "mark0")->name().startsWith("velocitat més probable: "));
+    EXPECT_TRUE(series(window, "mark1")->name().startsWith("velocitat mitjana: "));
+    EXPECT_TRUE(series(window, "mark2")->name().endsWith(" cm/s"));
+    EXPECT_TRUE(window.chart()->title().startsWith("Distribució de les velocitats<br>"));
+
+    // The particles move on: the window follows a few times a second, not at every tick.
+    for (int k = 0; k < g.ParticleCount; ++k) g.VelX[k] = 40, g.VelY[k] = 0, g.VelZ[k] = 0;
+    ASSERT_TRUE(waitFor([&] { return std::count(window.graph().counts.begin(), window.graph().counts.end(), 0) ==
+                                     std::ssize(window.graph().counts) - 1; }))
+        << "every particle at one speed: one bar";
+    EXPECT_GT(window.graph().ks, 0.5);
+
+    auto* energy = window.findChild<QCheckBox*>("chkEnergia");
+    ASSERT_NE(energy, nullptr);
+    energy->click();
+    EXPECT_EQ(window.graph().quantity, SpeedQuantity::Energy);
+    EXPECT_TRUE(window.chart()->title().startsWith("Distribució de les energies cinètiques"));
+    EXPECT_EQ(series(window, "mark0")->name(), "energia mitjana: 1.5 kT");
+    EXPECT_TRUE(series(window, "mark1")->points().isEmpty());
+
+    findAction(gas(), "DadesVelocitats")->trigger();
+    EXPECT_EQ(gas().findChildren<FrmVelocitats*>().size(), 1) << "the same window again";
+
+    QPointer<FrmVelocitats> kept = &window;
+    director.open(SceneKind::Solid);
+    EXPECT_TRUE(!kept || !kept->isVisible()) << "closed with the gas window";
+    EXPECT_TRUE(!kept || !kept->refreshing());
+}
+
+TEST_F(SpeedWindowTest, SavingAndCopying) {
+    FrmVelocitats& window = openSpeeds();
+    QTemporaryDir dir;
+    QString suggested;
+    QList<QWidget*> failures;
+    ChartServices services = desktopChartServices();
+    services.chooseSavePath = [&](QWidget*, const QString& start) {
+        suggested = start;
+        return dir.filePath("velocitats");
+    };
+    services.showFailure = [&](QWidget* owner) { failures << owner; };
+    window.setServices(services);
+    window.save();
+    EXPECT_TRUE(suggested.contains("/Kinetra3/Velocitats ")) << suggested.toStdString();
+    EXPECT_TRUE(failures.isEmpty());
+    const QImage png(dir.filePath("velocitats.png"));
+    ASSERT_FALSE(png.isNull());
+    EXPECT_EQ(png.size(), window.image().size());
+    EXPECT_TRUE(QSvgRenderer(dir.filePath("velocitats.svg")).isValid());
+    window.copy();
+    EXPECT_EQ(QGuiApplication::clipboard()->image().size(), window.image().size());
+
+    services.chooseSavePath = [&](QWidget*, const QString&) { return dir.filePath("no/such/folder/v.png"); };
+    window.setServices(services);
+    window.save();
+    EXPECT_EQ(failures, (QList<QWidget*>{&window}));
+}
+
+// Any model of the gas feeds the window through one function; one with no particles shows an empty
+// histogram and no curve.
+TEST_F(SpeedWindowTest, AnySourceFeedsIt) {
+    director.open(SceneKind::Gas);
+    SpeedSample sample{{1, 2, 2, 3}, 2, 300, "m/s"};
+    FrmVelocitats window([&] { return sample; }, &gas());
+    EXPECT_EQ(particlesDrawn(window), 4);
+    EXPECT_EQ(series(window, "mark2")->name(), "velocitat quadràtica mitjana: 2.45 m/s");
+    sample = {};
+    window.refresh();
+    EXPECT_EQ(particlesDrawn(window), 0);
+    EXPECT_TRUE(series(window, "curve")->points().isEmpty());
+    EXPECT_TRUE(series(window, "mark0")->points().isEmpty());
+    EXPECT_FALSE(window.refreshing()) << "not shown, not refreshed";
+}
+
+}  // namespace
+}  // namespace kin::test
