@@ -102,10 +102,18 @@ private:
     void takeTableReference();
     void startTable(std::string header, TableRow first);
     void restartPeriod();
+    void dropReference();
 
     Clock& clock_;
     Random& random_;
     PropertyTextClock propertyText_;
+    // The gas the last set-up placed: another count or diameter is measured again.
+    struct SetUpGas {
+        int16_t count = 0;
+        float diameter = 0;
+        bool operator==(const SetUpGas&) const = default;
+    };
+    SetUpGas setUpGas_;
 };
 
 }  // namespace kin
