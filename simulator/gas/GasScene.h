@@ -9,6 +9,7 @@
 
 #include "Clock.h"
 #include "GasControls.h"
+#include "GasSpeeds.h"
 #include "Gravetat.h"
 #include "PropertyTextClock.h"
 #include "Random.h"
@@ -54,6 +55,8 @@ public:
     void measurePressure();
     // The free volume of the container with the current particles, cm3 (10^8 cubic twips), rounded.
     float FreeVolume() const;
+    // The displacements per tick over the tick's interval; kT/m from the particles' own speeds.
+    GasSpeeds speeds() const { return gasSpeeds(g_, TickInterval / 1000.0); }
 
     GasControls ui;
 
@@ -99,10 +102,18 @@ private:
     void takeTableReference();
     void startTable(std::string header, TableRow first);
     void restartPeriod();
+    void dropReference();
 
     Clock& clock_;
     Random& random_;
     PropertyTextClock propertyText_;
+    // The gas the last set-up placed: another count or diameter is measured again.
+    struct SetUpGas {
+        int16_t count = 0;
+        float diameter = 0;
+        bool operator==(const SetUpGas&) const = default;
+    };
+    SetUpGas setUpGas_;
 };
 
 }  // namespace kin

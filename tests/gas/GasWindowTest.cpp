@@ -189,9 +189,10 @@ TEST_F(GasWindowTest, BoxesShowTheStartOfTheirNumberAndLeaveCtrlShortcutsToTheMe
         EXPECT_FLOAT_EQ(g.Diameter, single(diameter * 0.99)) << box->objectName().toStdString();
         diameter = g.Diameter;
     }
-    // Typing still reaches the box.
+    // Typing still reaches the box (emptied by the new diameter, which is measured again).
+    const std::string before = pres->text().toStdString();
     QTest::keyClicks(pres, "7");
-    EXPECT_EQ(pres->text().toStdString(), "7" + numberText(scene.ShownPressure));
+    EXPECT_EQ(pres->text().toStdString(), "7" + before);
 }
 
 // A table disables the bar that has the focus; the focus must not land in a text box, which
