@@ -110,7 +110,7 @@ void connectDocumentCommands(SceneWindow& window, DocumentServices& services, He
     onTriggered(window, "ArxiuGas", c, [&env] { env.switchTo(SceneKind::Gas); });
     onTriggered(window, "ArxiuSortir", c, [&env] { env.quit(); });
     connectTableGraph(window, env.g);
-    connectSpeedWindow(window, env.g);
+    connectSpeedWindow(window);
 }
 
 }  // namespace kin

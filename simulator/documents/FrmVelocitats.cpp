@@ -20,7 +20,6 @@
 
 #include "CommonMenus.h"
 #include "GasEM3.h"
-#include "SceneSpeeds.h"
 
 namespace kin {
 
@@ -244,15 +243,16 @@ void FrmVelocitats::save() {
 
 void FrmVelocitats::copy() { services_.putImageOnClipboard(image()); }
 
-void connectSpeedWindow(SceneWindow& window, const Gravetat& g) {
+void connectSpeedWindow(SceneWindow& window) {
     auto* gas = dynamic_cast<GasEM3*>(&window);
     auto* dades = window.findChild<QMenu*>(QStringLiteral("mnuDades"));
     if (!gas || !dades) return;
     // Added here, beside the window it opens, after the items the gas window builds.
     QAction* item = addItem(dades, "DadesVelocitats", kItem);
     auto speeds = std::make_shared<QPointer<FrmVelocitats>>();
-    QObject::connect(item, &QAction::triggered, gas, [gas, &g, speeds] {
-        if (!*speeds) *speeds = new FrmVelocitats([gas, &g] { return speedSampleOf(gas->scene(), g); }, gas);
+    QObject::connect(item, &QAction::triggered, gas, [gas, speeds] {
+        if (!*speeds) *speeds = new FrmVelocitats(
+                [gas] { return speedSampleOf(gas->scene().speeds(), gas->scene().GasTemperature); }, gas);
         (*speeds)->open();
     });
 }

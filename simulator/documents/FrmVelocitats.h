@@ -86,6 +86,6 @@ private:
 
 // Adds "Distribució de les velocitats" after the items of a gas window's "&Dades" menu (other
 // windows are left alone) and binds it to a window fed by the gas scene's particles.
-void connectSpeedWindow(SceneWindow& window, const Gravetat& g);
+void connectSpeedWindow(SceneWindow& window);
 
 }  // namespace kin

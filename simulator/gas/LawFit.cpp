@@ -69,7 +69,7 @@ std::vector<FitPoint> pointsOf(const std::vector<MeasuredRow>& rows, bool invers
     std::vector<FitPoint> points;
     for (const MeasuredRow& r : rows) {
         if (inverse && !(r.variable > 0)) continue;
-        points.push_back({inverse ? 1 / r.variable : r.variable, r.mean, r.spread});
+        points.push_back({inverse ? 1 / r.variable : r.variable, r.pressure, r.standardError});
     }
     return points;
 }

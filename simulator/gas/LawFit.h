@@ -2,25 +2,18 @@
 // The gas laws fitted through measured table rows by least squares: P = a/V (a straight line
 // through the origin in 1/V), P = a·T + b, and where that line crosses P = 0 (absolute zero).
 //
-// Each row's spread is its standard uncertainty. With every spread above 0 the fit is weighted by
-// 1/spread² (Bevington & Robinson, Data Reduction and Error Analysis, 3rd ed., ch. 6-7); when the
-// rows scatter more than their spreads say (reduced chi-square above 1) the uncertainties are
-// scaled up by sqrt(reduced chi-square), never down (the Particle Data Group's scale factor).
-// Without spreads the fit is unweighted and its uncertainty comes from the scatter alone, which
-// needs more rows than parameters.
+// Each row's standard error is its standard uncertainty. With every one above 0 the fit is
+// weighted by 1/error² (Bevington & Robinson, Data Reduction and Error Analysis, 3rd ed.,
+// ch. 6-7); when the rows scatter more than their errors say (reduced chi-square above 1) the
+// uncertainties are scaled up by sqrt(reduced chi-square), never down (the Particle Data Group's
+// scale factor). Without them the fit is unweighted and its uncertainty comes from the scatter
+// alone, which needs more rows than parameters.
 #include <string>
 #include <vector>
 
-namespace kin {
+#include "GasSpeeds.h"
 
-// A measured table row: the table's variable (V in cm3, T in K, ...) and the pressure's mean and
-// spread (Pa).
-struct MeasuredRow {
-    double variable = 0;
-    double mean = 0;
-    double spread = 0;
-    bool operator==(const MeasuredRow&) const = default;
-};
+namespace kin {
 
 struct FitPoint {
     double x = 0, y = 0, sigma = 0;

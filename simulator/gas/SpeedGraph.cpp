@@ -36,6 +36,14 @@ std::string threeFigures(double v) {
     return text;
 }
 
+SpeedSample speedSampleOf(const GasSpeeds& speeds, double temperature) {
+    static const double twipsPerCm = std::cbrt(1e8);
+    SpeedSample s{{}, speeds.kTOverM / (twipsPerCm * twipsPerCm), temperature, "cm/s"};
+    s.speeds.reserve(speeds.speeds.size());
+    for (double v : speeds.speeds) s.speeds.push_back(v / twipsPerCm);
+    return s;
+}
+
 SpeedGraph makeSpeedGraph(const SpeedSample& sample, SpeedQuantity quantity) {
     SpeedGraph graph;
     graph.quantity = quantity;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "GasSpeeds.h"
 #include "SpeedStatistics.h"
 #include "TableGraph.h"
 
@@ -30,6 +31,10 @@ struct SpeedGraph {
 };
 
 SpeedGraph makeSpeedGraph(const SpeedSample& sample, SpeedQuantity quantity);
+
+// The gas core's speeds (twips per second) in cm/s, the unit the window shows: its "cm3" is 10^8
+// cubic twips, so a centimetre is 10^(8/3) twips.
+SpeedSample speedSampleOf(const GasSpeeds& speeds, double temperature);
 
 // A value with three significant figures ("0.165", "12.3", "1234"), "." as decimal point.
 std::string threeFigures(double v);

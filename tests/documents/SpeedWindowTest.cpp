@@ -53,7 +53,7 @@ protected:
         g.CalibratedCount = 216;
         g.SideCount = 6;
         registerSceneWindows(director, cores);
-        director.afterLoad = [this](SceneWindow& w) { connectSpeedWindow(w, g); };
+        director.afterLoad = [this](SceneWindow& w) { connectSpeedWindow(w); };
     }
     ~SpeedWindowTest() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 

@@ -20,7 +20,7 @@ std::vector<MeasuredRow> boyleRows(double a, double spread, std::mt19937_64* noi
     std::normal_distribution<double> err(0, spread);
     std::vector<MeasuredRow> rows;
     for (const double v : {5200.0, 4100.0, 3300.0, 2500.0, 1800.0, 1200.0})
-        rows.push_back({v, a / v + (noise ? err(*noise) : 0), spread});
+        rows.push_back({a / v + (noise ? err(*noise) : 0), spread, v});
     return rows;
 }
 
@@ -28,7 +28,7 @@ std::vector<MeasuredRow> boyleRows(double a, double spread, std::mt19937_64* noi
 std::vector<MeasuredRow> gayLussacRows(double k, double t0, double spread, std::mt19937_64* noise = nullptr) {
     std::normal_distribution<double> err(0, spread);
     std::vector<MeasuredRow> rows;
-    for (double t = 100; t <= 1000; t += 150) rows.push_back({t, k * (t - t0) + (noise ? err(*noise) : 0), spread});
+    for (double t = 100; t <= 1000; t += 150) rows.push_back({k * (t - t0) + (noise ? err(*noise) : 0), spread, t});
     return rows;
 }
 
@@ -78,7 +78,7 @@ TEST(LawFit, TheReportedUncertaintyIsTheScatterOfRepeatedMeasurements) {
             std::vector<MeasuredRow> pt = gayLussacRows(28, 0, 300, &noise);
             if (!weighted) {
                 for (auto* set : {&rows, &pt})
-                    for (MeasuredRow& r : *set) r.spread = 0;  // the scatter alone
+                    for (MeasuredRow& r : *set) r.standardError = 0;  // the scatter alone
             }
             const LineFit a = fitInverseVolume(rows);
             boyle.add(a.slope, 1.5e7, a.slopeSigma);
@@ -102,7 +102,7 @@ TEST(LawFit, TheReportedUncertaintyIsTheScatterOfRepeatedMeasurements) {
 
 TEST(LawFit, RowsScatteringBeyondTheirSpreadsWidenTheUncertainty) {
     std::vector<MeasuredRow> rows = gayLussacRows(28, 0, 1);
-    for (size_t i = 0; i < rows.size(); ++i) rows[i].mean += i % 2 ? 400 : -400;  // far beyond ± 1
+    for (size_t i = 0; i < rows.size(); ++i) rows[i].pressure += i % 2 ? 400 : -400;  // far beyond ± 1
     const LineFit fit = fitPressureTemperature(rows);
     const LineFit tight = fitPressureTemperature(gayLussacRows(28, 0, 1));
     EXPECT_GT(fit.slopeSigma, 100 * tight.slopeSigma);
@@ -111,32 +111,32 @@ TEST(LawFit, RowsScatteringBeyondTheirSpreadsWidenTheUncertainty) {
 
 TEST(LawFit, DegenerateTables) {
     // One row of a P-V table determines a = P·V, uncertain by its spread alone.
-    const LineFit one = fitInverseVolume({{2000, 7000, 80}});
+    const LineFit one = fitInverseVolume({{7000, 80, 2000}});
     ASSERT_TRUE(one.valid);
     EXPECT_DOUBLE_EQ(one.slope, 7000.0 * 2000);
     EXPECT_TRUE(one.uncertain);
     EXPECT_NEAR(one.slopeSigma, 80.0 * 2000, 1e-6);
     // Without a spread, one row has no uncertainty to give.
-    const LineFit bare = fitInverseVolume({{2000, 7000, 0}});
+    const LineFit bare = fitInverseVolume({{7000, 0, 2000}});
     EXPECT_TRUE(bare.valid);
     EXPECT_FALSE(bare.uncertain);
     // A P-T line needs two temperatures.
-    EXPECT_FALSE(fitPressureTemperature({{300, 8400, 50}}).valid);
-    EXPECT_FALSE(fitPressureTemperature({{300, 8400, 50}, {300, 8500, 50}, {300, 8450, 50}}).valid);
-    EXPECT_FALSE(zeroCrossing(fitPressureTemperature({{300, 8400, 50}})).valid);
+    EXPECT_FALSE(fitPressureTemperature({{8400, 50, 300}}).valid);
+    EXPECT_FALSE(fitPressureTemperature({{8400, 50, 300}, {8500, 50, 300}, {8450, 50, 300}}).valid);
+    EXPECT_FALSE(zeroCrossing(fitPressureTemperature({{8400, 50, 300}})).valid);
     EXPECT_FALSE(fitPressureTemperature({}).valid);
     EXPECT_FALSE(fitInverseVolume({}).valid);
     // Volumes that are not positive (no free volume) have no 1/V.
-    EXPECT_FALSE(fitInverseVolume({{0, 7000, 80}, {-5, 100, 1}}).valid);
-    EXPECT_DOUBLE_EQ(fitInverseVolume({{0, 7000, 80}, {1000, 3000, 10}}).slope, 3e6);
+    EXPECT_FALSE(fitInverseVolume({{7000, 80, 0}, {100, 1, -5}}).valid);
+    EXPECT_DOUBLE_EQ(fitInverseVolume({{7000, 80, 0}, {3000, 10, 1000}}).slope, 3e6);
     // Two rows make an exact line: unweighted, with no scatter to estimate, no uncertainty.
-    const LineFit two = fitPressureTemperature({{100, 2800, 0}, {200, 5600, 0}});
+    const LineFit two = fitPressureTemperature({{2800, 0, 100}, {5600, 0, 200}});
     ASSERT_TRUE(two.valid);
     EXPECT_NEAR(two.intercept, 0, 1e-9);
     EXPECT_FALSE(two.uncertain);
     EXPECT_FALSE(zeroCrossing(two).uncertain);
     // A flat line never crosses zero.
-    EXPECT_FALSE(zeroCrossing(fitPressureTemperature({{100, 2800, 10}, {200, 2800, 10}})).valid);
+    EXPECT_FALSE(zeroCrossing(fitPressureTemperature({{2800, 10, 100}, {2800, 10, 200}})).valid);
 }
 
 }  // namespace

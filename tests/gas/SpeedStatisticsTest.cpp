@@ -2,13 +2,12 @@
 // Statistical and Thermal Physics (1965), §7.9-7.10, and the values of P. Atkins and J. de Paula,
 // Physical Chemistry (8th ed.), §21.1: for N2 at 25 °C the mean speed is 475 m/s; 42.8 % of the
 // molecules are slower than the most probable speed (F at √(2kT/m) = erf(1) − 2e^−1/√π).
-// The histogram and the window's data (SceneSpeeds, SpeedGraph) are checked on the gas scene.
+// The histogram and the window's data (SpeedGraph) are checked on the gas scene.
 #include <cmath>
 #include <numbers>
 #include <random>
 
 #include "GasFixture.h"
-#include "SceneSpeeds.h"
 #include "SpeedGraph.h"
 #include "SpeedStatistics.h"
 
@@ -164,27 +163,31 @@ TEST(SpeedGraph, ThreeFigures) {
     for (const auto& [v, text] : cases) EXPECT_EQ(threeFigures(v), text) << v;
 }
 
-class SceneSpeedsTest : public GasFixture {};
+class SceneSpeedsTest : public GasFixture {
+protected:
+    SpeedSample sample() const { return speedSampleOf(scene.speeds(), scene.GasTemperature); }
+};
 
 TEST_F(SceneSpeedsTest, TheSceneGivesItsParticlesSpeedsInCentimetresPerSecond) {
     load();
-    SpeedSample s = speedSampleOf(scene, g);
+    SpeedSample s = sample();
     ASSERT_EQ(s.speeds.size(), size_t(g.ParticleCount));
     EXPECT_EQ(s.temperature, 100);
     EXPECT_EQ(s.speedUnit, "cm/s");
     // 300 twips, 400 twips per tick: 500 twips per 100 ms, 5000 twips/s; a cm is 10^(8/3) twips.
     g.VelX[0] = 300, g.VelY[0] = 0, g.VelZ[0] = -400;
-    s = speedSampleOf(scene, g);
+    s = sample();
     EXPECT_NEAR(s.speeds[0], 5000 / std::cbrt(1e8), 1e-9);
+    EXPECT_NEAR(s.kTOverM, equipartitionKTOverM(s.speeds), 1e-9 * s.kTOverM) << "in the same unit";
     setTemperature(1000);  // a 10 ms tick: ten times the speed for the same displacement
-    EXPECT_NEAR(speedSampleOf(scene, g).speeds[0], 50000 / std::cbrt(1e8), 1e-9);
-    EXPECT_DOUBLE_EQ(s.kTOverM, equipartitionKTOverM(s.speeds));
+    EXPECT_NEAR(sample().speeds[0], 50000 / std::cbrt(1e8), 1e-9);
 
     // The scene's set-up draws its speeds from ten values: the histogram shows at most ten bars,
     // far from the curve.
     load();
-    const SpeedGraph graph = makeSpeedGraph(speedSampleOf(scene, g), SpeedQuantity::Speed);
+    const SpeedGraph graph = makeSpeedGraph(sample(), SpeedQuantity::Speed);
     EXPECT_LE(std::count_if(graph.counts.begin(), graph.counts.end(), [](int c) { return c > 0; }), 10);
+    EXPECT_GT(graph.ks, graph.ksCritical);
 }
 
 }  // namespace
