@@ -20,6 +20,7 @@
 #include "CommonMenus.h"
 #include "GasEM3.h"
 #include "LiveChart.h"
+#include "MeasuredOverlay.h"
 
 namespace kin {
 
@@ -113,11 +114,16 @@ void FrmGrafica::buildChart() {
         s->attachAxis(yAxis_);
     }
 
+    // Error bars and the fit's result, for a table of measured rows only.
+    measured_ = new MeasuredOverlay(chart_, points_);
     chartView_ = new QChartView(chart_, this);
     chartView_->setRenderHint(QPainter::Antialiasing);
     // A narrower window breaks the title into more lines and labels fewer ticks.
     connect(chart_, &QGraphicsWidget::geometryChanged, this, [this] { fitTitle(); });
-    connect(chart_, &QChart::plotAreaChanged, this, [this] { fitAxes(); });
+    connect(chart_, &QChart::plotAreaChanged, this, [this] {
+        fitAxes();
+        measured_->show(graph_);
+    });
 }
 
 void FrmGrafica::fitTitle() {
@@ -181,6 +187,7 @@ bool FrmGrafica::eventFilter(QObject* watched, QEvent* event) {
 
 void FrmGrafica::showTable() {
     GraphTable table = graphTableOf(scene_, g_);
+    if (measuredRows_) table.measured = measuredRows_();
     if (table == shownTable_) return;
     shownTable_ = std::move(table);
     redraw();
@@ -206,6 +213,7 @@ void FrmGrafica::redraw() {
     // A legend entry for a law not drawn yet would name nothing.
     for (QLegendMarker* m : chart_->legend()->markers(law_)) m->setVisible(!graph_.law.empty());
     chkInvers_->setVisible(graph_.kind == GraphKind::PressureVolume);
+    measured_->show(graph_);
 }
 
 QImage FrmGrafica::image() const { return chartImage(*chartView_); }

@@ -3,6 +3,9 @@
 // ideal-gas law (Qt Charts). It belongs to the gas window, follows its table, does not take the
 // focus from it, and closes when that window is unloaded. "Desar la gràfica…" writes the graph as
 // PNG and SVG, "Copiar" puts it on the clipboard as an image.
+#include <functional>
+#include <vector>
+
 #include <QImage>
 #include <QString>
 #include <QWidget>
@@ -16,6 +19,10 @@ class QChartView;
 class QLineSeries;
 class QScatterSeries;
 class QValueAxis;
+
+namespace kin {
+class MeasuredOverlay;
+}
 
 namespace kin {
 
@@ -36,6 +43,13 @@ public:
     void open();
 
     void setServices(Services s) { services_ = std::move(s); }
+    // Where the rows of a table measured in every period come from (with their standard errors);
+    // the graph then draws them with error bars and the law fitted through them.
+    void setMeasuredRows(std::function<std::vector<MeasuredRow>()> rows) {
+        measuredRows_ = std::move(rows);
+        showTable();
+    }
+    const MeasuredOverlay& measuredOverlay() const { return *measured_; }
     void setView(GraphView view);
     const TableGraph& graph() const { return graph_; }
     QChart* chart() const { return chart_; }
@@ -76,6 +90,8 @@ private:
     QScatterSeries* points_ = nullptr;
     QLineSeries* law_ = nullptr;
     QCheckBox* chkInvers_ = nullptr;
+    MeasuredOverlay* measured_ = nullptr;
+    std::function<std::vector<MeasuredRow>()> measuredRows_;
 };
 
 // Binds "Gràfica de la taula" of a gas window (other windows are left alone): the item opens the

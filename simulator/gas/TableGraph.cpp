@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "GasTexts.h"
+#include "LawFit.h"
 #include "NumberText.h"
 
 namespace kin {
@@ -17,6 +19,9 @@ constexpr const char* kInverseVolumeAxis = "1/V (1/dm3)";
 constexpr const char* kVolumeLaw = "P·V = P₀·V₀";
 constexpr const char* kInverseVolumeLaw = "P = P₀·V₀ · (1/V)";
 constexpr const char* kTemperatureLaw = "P = (P₀/T₀)·T";
+constexpr const char* kVolumeFit = "Ajust per mínims quadrats: P = a/V";
+constexpr const char* kInverseVolumeFit = "Ajust per mínims quadrats: P = a·(1/V)";
+constexpr const char* kTemperatureFit = "Ajust per mínims quadrats: P = a·T + b";
 
 // Room above the largest value, so a point at the limit of the data is not drawn on the frame.
 constexpr double kHeadroom = 1.05;
@@ -42,10 +47,19 @@ const TableRow* lawRow(const std::vector<TableRow>& rows) {
     return nullptr;
 }
 
-// The straight line y = slope * x from the origin up to where it leaves the axes.
-std::vector<GraphPoint> lineFromOrigin(double slope, const GraphAxis& x, const GraphAxis& y) {
-    const double xEnd = std::min(x.max, y.max / slope);
-    return {{0, 0}, {xEnd, slope * xEnd}};
+// The straight line y = slope * x + intercept inside the axes (from where it enters them to where
+// it leaves them); empty where it misses them.
+std::vector<GraphPoint> lineInside(double slope, double intercept, const GraphAxis& x, const GraphAxis& y) {
+    double from = 0, to = x.max;
+    if (slope != 0) {
+        const double atZero = -intercept / slope, atTop = (y.max - intercept) / slope;
+        from = std::max(from, std::min(atZero, atTop));
+        to = std::min(to, std::max(atZero, atTop));
+    } else if (intercept < 0 || intercept > y.max) {
+        return {};
+    }
+    if (!(from < to)) return {};
+    return {{from, slope * from + intercept}, {to, slope * to + intercept}};
 }
 
 // The hyperbola y = k / x over the part of the x axis where it stays below the top of y.
@@ -61,6 +75,52 @@ std::vector<GraphPoint> hyperbola(double k, const GraphAxis& x, const GraphAxis&
         out.push_back({at, k / at});
     }
     return out;
+}
+
+// "(8.40 ± 0.05)·10⁶": the error to two figures and the value to the same place, a power of ten
+// set apart from 10⁴ on.
+std::string valueWithError(double value, double error, bool withError) {
+    const int power = std::fabs(value) >= 1e4 ? static_cast<int>(std::floor(std::log10(std::fabs(value)))) : 0;
+    const double scale = std::pow(10.0, power);
+    const double v = value / scale, e = error / scale;
+    const int decimals = withError && e > 0 ? std::clamp(1 - static_cast<int>(std::floor(std::log10(e))), 0, 6) : 2;
+    char text[96];
+    if (withError)
+        std::snprintf(text, sizeof text, "%.*f \u00b1 %.*f", decimals, v, decimals, e);
+    else
+        std::snprintf(text, sizeof text, "%.*f", decimals, v);
+    if (power == 0) return text;
+    static const char* const kSuperscripts[] = {"\u2070", "\u00b9", "\u00b2", "\u00b3", "\u2074",
+                                                "\u2075", "\u2076", "\u2077", "\u2078", "\u2079"};
+    std::string exponent;
+    for (const char digit : std::to_string(power)) exponent += kSuperscripts[digit - '0'];
+    return (withError ? "(" + std::string(text) + ")" : std::string(text)) + "\u00b710" + exponent;
+}
+
+// The law fitted through measured rows, and what the fit finds.
+void addFit(const GraphTable& table, TableGraph& graph) {
+    if (table.kind == GraphKind::PressureTemperature) {
+        const LineFit fit = fitPressureTemperature(table.measured);
+        if (!fit.valid) return;
+        graph.lawName = kTemperatureFit;
+        graph.law = lineInside(fit.slope, fit.intercept, graph.x, graph.y);
+        graph.fitText = absoluteZeroText(zeroCrossing(fit));
+        return;
+    }
+    const LineFit fit = fitInverseVolume(table.measured);
+    if (!fit.valid) return;
+    const bool inverse = graph.view == GraphView::InverseVolume;
+    graph.lawName = inverse ? kInverseVolumeFit : kVolumeFit;
+    graph.law = inverse ? lineInside(fit.slope / kCm3PerDm3, 0, graph.x, graph.y) : hyperbola(fit.slope, graph.x, graph.y);
+    graph.fitText = "a = P\u00b7V = " + valueWithError(fit.slope, fit.slopeSigma, fit.uncertain) + " Pa\u00b7cm3";
+}
+
+// The table's rows as measured rows: without a measured error when the table has only its text.
+std::vector<MeasuredRow> rowsOf(const GraphTable& table) {
+    if (!table.measured.empty()) return table.measured;
+    std::vector<MeasuredRow> rows;
+    for (const TableRow& r : table.rows) rows.push_back({double(r.pressure), 0, double(r.variable)});
+    return rows;
 }
 
 }  // namespace
@@ -110,15 +170,17 @@ TableGraph makeTableGraph(const GraphTable& table, GraphView view) {
     graph.title = table.title;
     graph.caption = table.caption;
     const bool inverse = graph.view == GraphView::InverseVolume;
+    const bool measured = !table.measured.empty();
 
     // A variable that is not positive (no free volume) has no place on axes that start at 0.
     double xMax = 0, yMax = 0;
-    for (const TableRow& r : table.rows) {
+    for (const MeasuredRow& r : rowsOf(table)) {
         if (!(r.variable > 0)) continue;
-        const GraphPoint p{inverse ? kCm3PerDm3 / r.variable : double(r.variable), double(r.pressure)};
+        const GraphPoint p{inverse ? kCm3PerDm3 / r.variable : r.variable, r.pressure};
         graph.points.push_back(p);
+        if (measured) graph.errorBars.push_back({p.x, p.y - r.standardError, p.y + r.standardError});
         xMax = std::max(xMax, p.x);
-        yMax = std::max(yMax, p.y);
+        yMax = std::max(yMax, p.y + r.standardError);
     }
     const char* xTitle = table.kind == GraphKind::PressureTemperature ? kTemperatureAxis
                          : inverse                                   ? kInverseVolumeAxis
@@ -126,16 +188,21 @@ TableGraph makeTableGraph(const GraphTable& table, GraphView view) {
     graph.x = axisFor(table.kind == GraphKind::Empty ? "" : xTitle, xMax);
     graph.y = axisFor(table.kind == GraphKind::Empty ? "" : kPressureAxis, yMax);
 
-    // The law appears with the second row: one point alone shows no trend yet.
+    // The law appears with the second row: one point alone shows no trend yet. Measured rows get
+    // the law fitted through them all.
+    if (measured) {
+        if (table.measured.size() >= 2) addFit(table, graph);
+        return graph;
+    }
     const TableRow* first = lawRow(table.rows);
     if (table.rows.size() < 2 || !first) return graph;
     const double p0 = first->pressure, x0 = first->variable;
     if (table.kind == GraphKind::PressureTemperature) {
         graph.lawName = kTemperatureLaw;
-        graph.law = lineFromOrigin(p0 / x0, graph.x, graph.y);
+        graph.law = lineInside(p0 / x0, 0, graph.x, graph.y);
     } else if (inverse) {
         graph.lawName = kInverseVolumeLaw;
-        graph.law = lineFromOrigin(p0 * x0 / kCm3PerDm3, graph.x, graph.y);
+        graph.law = lineInside(p0 * x0 / kCm3PerDm3, 0, graph.x, graph.y);
     } else {
         graph.lawName = kVolumeLaw;
         graph.law = hyperbola(p0 * x0, graph.x, graph.y);

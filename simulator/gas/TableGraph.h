@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "GasScene.h"
+#include "GasSpeeds.h"
 
 namespace kin {
 
@@ -18,6 +19,9 @@ struct GraphTable {
     std::string title;    // the table's first header line
     std::string caption;  // diameter, count and the fixed value, as the header gives them
     std::vector<TableRow> rows;
+    // The rows as measured, with their standard errors, when the pressure is measured in every
+    // period; the graph then shows error bars and the law fitted through them. Empty otherwise.
+    std::vector<MeasuredRow> measured;
     bool operator==(const GraphTable&) const = default;
 };
 
@@ -37,6 +41,12 @@ struct GraphPoint {
     bool operator==(const GraphPoint&) const = default;
 };
 
+// A row's pressure ± its standard error, at the row's place on the x axis.
+struct ErrorBar {
+    double x = 0, low = 0, high = 0;
+    bool operator==(const ErrorBar&) const = default;
+};
+
 struct TableGraph {
     GraphKind kind = GraphKind::Empty;
     GraphView view = GraphView::Direct;
@@ -45,6 +55,9 @@ struct TableGraph {
     std::vector<GraphPoint> points;
     std::string lawName;
     std::vector<GraphPoint> law;  // a polyline inside the axes; empty until the second row
+    // Measured rows only: the error bars, and the fitted law's result ("zero absolut: …" for P-T).
+    std::vector<ErrorBar> errorBars;
+    std::string fitText;
 };
 
 // An axis from 0 that holds dataMax with some room above it, on round steps.

@@ -27,6 +27,7 @@
 #include "ApplicationSuite.h"
 #include "CommonMenus.h"
 #include "FrmGrafica.h"
+#include "MeasuredOverlay.h"
 #include "RuntimeFolder.h"
 #include "SceneCores.h"
 #include "SceneDirector.h"
@@ -313,6 +314,49 @@ TEST_F(GasGraphSaveTest, AFolderThatCannotBeWrittenShowsTheFailureAndLosesNothin
     answer.clear();  // a cancelled dialog writes nothing and says nothing
     window.save();
     EXPECT_EQ(failureOwners.size(), 2);
+}
+
+// A table measured in every period: the rows' error bars and the fitted law with its result, over
+// the same chart; without measured rows the picture is the table's graph as before, pixel for pixel.
+TEST_F(GasGraphSaveTest, MeasuredRowsAddErrorBarsAndTheFitOnlyWhenThereAreAny) {
+    FrmGrafica& window = openGraph();
+    window.resize(900, 600);
+    QTest::qWait(50);
+    const QImage plain = window.image();
+    window.setMeasuredRows([] { return std::vector<MeasuredRow>{}; });
+    QTest::qWait(50);
+    EXPECT_EQ(window.image(), plain) << "no measured rows, nothing added";
+    EXPECT_TRUE(window.measuredOverlay().text().empty());
+
+    // P = 28·(T + 3) ± 300 Pa at four temperatures.
+    std::vector<MeasuredRow> rows;
+    for (double t : {100.0, 300.0, 500.0, 700.0}) rows.push_back({28 * (t + 3), 300, t});
+    window.setMeasuredRows([&rows] { return rows; });
+    QTest::qWait(50);
+    EXPECT_EQ(seriesPoints(window, "points").size(), 4) << "the measured rows, not the table text's";
+    EXPECT_EQ(window.graph().errorBars.size(), 4u);
+    const std::string& text = window.measuredOverlay().text();
+    EXPECT_EQ(text.rfind("zero absolut: \u2212276 \u00b1 ", 0), 0u) << text;
+    const QList<QPointF> law = seriesPoints(window, "law");
+    ASSERT_EQ(law.size(), 2);
+    EXPECT_EQ(law[0].x(), 0) << "drawn back to 0 K";
+    EXPECT_NEAR(law[0].y(), 28 * 3, 1e-6);
+
+    // The bars and the text are in the picture: far more pixels differ than the moved points'.
+    const QImage measured = window.image();
+    ASSERT_EQ(measured.size(), plain.size());
+    int redText = 0;
+    for (int y = 0; y < measured.height(); ++y)
+        for (int x = 0; x < measured.width(); ++x) redText += measured.pixelColor(x, y) == QColor(150, 0, 0);
+    EXPECT_GT(redText, 200) << "the fit's result is drawn";
+    answer = file("mesura.png");
+    window.save();
+    EXPECT_EQ(QImage(file("mesura.png")), measured.convertToFormat(QImage(file("mesura.png")).format()));
+
+    rows.clear();
+    window.showTable();
+    QTest::qWait(50);
+    EXPECT_EQ(window.image(), plain) << "back to the table text's rows";
 }
 
 }  // namespace

@@ -96,7 +96,7 @@ TEST_F(TableGraphTest, PressureTemperatureExampleLiesOnTheLineThroughZero) {
 }
 
 TEST_F(TableGraphTest, PressureVolumeHyperbolaAndItsStraightInverseView) {
-    const GraphTable table{GraphKind::PressureVolume, "t", "c", {{8400, 3000}, {12600, 2000}, {25200, 1000}}};
+    const GraphTable table{GraphKind::PressureVolume, "t", "c", {{8400, 3000}, {12600, 2000}, {25200, 1000}}, {}};
     const double k = 8400.0 * 3000;
 
     const TableGraph direct = makeTableGraph(table, GraphView::Direct);
@@ -153,7 +153,7 @@ TEST_F(TableGraphTest, RowsFollowTheTableTextAtEveryMoment) {
 }
 
 TEST_F(TableGraphTest, OneRowIsAPointWithoutALaw) {
-    const TableGraph graph = makeTableGraph({GraphKind::PressureVolume, "t", "c", {{8400, 3243}}}, GraphView::Direct);
+    const TableGraph graph = makeTableGraph({GraphKind::PressureVolume, "t", "c", {{8400, 3243}}, {}}, GraphView::Direct);
     EXPECT_EQ(graph.points, (std::vector<GraphPoint>{{3243, 8400}}));
     EXPECT_TRUE(graph.law.empty());
     EXPECT_GT(graph.x.max, 3243);
@@ -171,7 +171,7 @@ TEST_F(TableGraphTest, ExtremeRowsStayOnTheAxes) {
                           Case{GraphKind::PressureTemperature, {{2800, 100}, {28000, 1000}}},
                           Case{GraphKind::PressureTemperature, {{1.6e7f, 100}, {1.6e8f, 1000}}}}) {
         for (GraphView view : {GraphView::Direct, GraphView::InverseVolume}) {
-            const TableGraph graph = makeTableGraph({c.kind, "t", "c", c.rows}, view);
+            const TableGraph graph = makeTableGraph({c.kind, "t", "c", c.rows, {}}, view);
             ASSERT_EQ(graph.points.size(), c.rows.size());
             for (const GraphPoint& p : graph.points) {
                 EXPECT_LT(p.x, graph.x.max);
@@ -187,13 +187,13 @@ TEST_F(TableGraphTest, ExtremeRowsStayOnTheAxes) {
 TEST_F(TableGraphTest, ALateReferenceAndANonPositiveVolume) {
     // A table started before any impact has a first row of 0 Pa: the law goes through the next.
     const TableGraph late =
-        makeTableGraph({GraphKind::PressureTemperature, "t", "c", {{0, 300}, {4000, 400}, {5000, 500}}}, GraphView::Direct);
+        makeTableGraph({GraphKind::PressureTemperature, "t", "c", {{0, 300}, {4000, 400}, {5000, 500}}, {}}, GraphView::Direct);
     ASSERT_FALSE(late.law.empty());
     EXPECT_NEAR(heightAt(late.law, 500), 5000, 1e-9);
     EXPECT_EQ(late.points.front(), (GraphPoint{300, 0}));
     // A first row without free volume has no place on axes from 0.
     const TableGraph full =
-        makeTableGraph({GraphKind::PressureVolume, "t", "c", {{2800, -5}, {2800, 100}}}, GraphView::InverseVolume);
+        makeTableGraph({GraphKind::PressureVolume, "t", "c", {{2800, -5}, {2800, 100}}, {}}, GraphView::InverseVolume);
     EXPECT_EQ(full.points, (std::vector<GraphPoint>{{10, 2800}}));
 }
 

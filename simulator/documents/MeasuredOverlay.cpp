@@ -1,0 +1,64 @@
+#include "MeasuredOverlay.h"
+
+#include <QChart>
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include "LiveChart.h"
+
+namespace kin {
+
+namespace {
+constexpr qreal kCap = 6;  // half the width of a bar's caps, pixels
+constexpr qreal kBarWidth = 2;
+constexpr int kTextPoints = 13;
+constexpr qreal kPadding = 6;
+const QColor kBarColour(0, 0, 120);
+}  // namespace
+
+MeasuredOverlay::MeasuredOverlay(QChart* chart, QAbstractSeries* series)
+    : QGraphicsItem(chart), chart_(chart), series_(series), font_(chartFont(kTextPoints, true)) {
+    setZValue(chart->zValue() + 10);  // over the series
+}
+
+void MeasuredOverlay::show(const TableGraph& graph) {
+    prepareGeometryChange();
+    bars_ = graph.errorBars;
+    text_ = graph.fitText;
+    textOnLeft_ = !(graph.kind == GraphKind::PressureVolume && graph.view == GraphView::Direct);
+    update();
+}
+
+QRectF MeasuredOverlay::boundingRect() const { return chart_->plotArea().adjusted(-kCap, -kCap, kCap, kCap); }
+
+void MeasuredOverlay::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+    if (bars_.empty() && text_.empty()) return;
+    const QRectF plot = chart_->plotArea();
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setClipRect(plot.adjusted(-kCap, -kCap, kCap, kCap));
+    painter->setPen(QPen(kBarColour, kBarWidth));
+    for (const ErrorBar& b : bars_) {
+        const QPointF low = chart_->mapToPosition(QPointF(b.x, b.low), series_);
+        const QPointF high = chart_->mapToPosition(QPointF(b.x, b.high), series_);
+        painter->drawLine(low, high);
+        painter->drawLine(low - QPointF(kCap, 0), low + QPointF(kCap, 0));
+        painter->drawLine(high - QPointF(kCap, 0), high + QPointF(kCap, 0));
+    }
+    if (!text_.empty()) {
+        const QString text = QString::fromStdString(text_);
+        const QFontMetricsF metrics(font_);
+        const QSizeF size(metrics.horizontalAdvance(text) + 2 * kPadding, metrics.height() + kPadding);
+        const qreal left = textOnLeft_ ? plot.left() + kPadding : plot.right() - kPadding - size.width();
+        const QRectF box(QPointF(std::max(plot.left(), left), plot.top() + kPadding), size);
+        painter->setPen(QPen(QColor(170, 170, 170)));
+        painter->setBrush(QColor(255, 255, 255, 225));
+        painter->drawRect(box);
+        painter->setPen(QColor(150, 0, 0));
+        painter->setFont(font_);
+        painter->drawText(box, Qt::AlignCenter, text);
+    }
+    painter->restore();
+}
+
+}  // namespace kin

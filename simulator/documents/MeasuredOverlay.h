@@ -1,0 +1,41 @@
+#pragma once
+// What the table's graph adds over its chart for a measured table: each row's error bar (the
+// pressure ± its standard error, with caps) and the fit's result in a corner of the plot that the
+// law leaves free. Drawn by the chart's scene, so the saved and copied pictures hold it too; with
+// no bars and no text it draws nothing.
+#include <string>
+#include <vector>
+
+#include <QFont>
+#include <QGraphicsItem>
+
+#include "TableGraph.h"
+
+class QAbstractSeries;
+class QChart;
+
+namespace kin {
+
+class MeasuredOverlay : public QGraphicsItem {
+public:
+    // Bars in the coordinates of `series` (the points' series) of `chart`.
+    MeasuredOverlay(QChart* chart, QAbstractSeries* series);
+
+    // The bars and the text of the graph shown; the text goes to the upper left for a rising law
+    // (P-T, P against 1/V), to the upper right for the falling hyperbola.
+    void show(const TableGraph& graph);
+    const std::string& text() const { return text_; }
+
+    QRectF boundingRect() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+private:
+    QChart* chart_;
+    QAbstractSeries* series_;
+    std::vector<ErrorBar> bars_;
+    std::string text_;
+    bool textOnLeft_ = true;
+    QFont font_;
+};
+
+}  // namespace kin
