@@ -13,6 +13,7 @@
 
 #include "CajaPainter.h"
 #include "GasScene.h"
+#include "MeasuredGas.h"
 #include "ShownSurface.h"
 #include "ScreenScale.h"
 #include "TwipsView.h"
@@ -65,6 +66,29 @@ void BM_GasStep343(benchmark::State& state) {
         benchmark::Counter(double(allocations - before), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_GasStep343)->Unit(benchmark::kMicrosecond);
+
+// The measured hard-sphere tick with 343 particles at the hottest setting (1000 K: the fastest
+// particles, the most collisions per tick), after 200 ticks that let the speeds spread.
+void BM_MeasuredGasStep343Hottest(benchmark::State& state) {
+    kin::Gravetat g;
+    g.CalibratedCount = 343;
+    g.SideCount = 7;
+    kin::FakeClock clock;
+    kin::FakeRandom random;
+    kin::MeasuredGas scene{g, clock, random};
+    scene.load();
+    scene.changeTemperature(10);
+    for (int i = 0; i < 200; ++i) scene.step();
+    const long before = allocations;
+    for (auto _ : state) {
+        scene.step();
+        benchmark::DoNotOptimize(g.PosX.data());
+        benchmark::ClobberMemory();
+    }
+    state.counters["allocs_per_tick"] =
+        benchmark::Counter(double(allocations - before), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_MeasuredGasStep343Hottest)->Unit(benchmark::kMicrosecond);
 
 // The widget's frame: the background and the drawing from the painter's copy, then the shapes.
 void paintFrame(QImage& image, const kin::CajaModel& caja, double factor = 1) {

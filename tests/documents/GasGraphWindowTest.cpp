@@ -131,7 +131,8 @@ TEST_F(GasGraphWindowTest, ATableBuiltThroughTheMenusIsPlottedRowByRow) {
     QMenu* dades = gas().findChild<QMenu*>("mnuDades");
     ASSERT_NE(dades, nullptr);
     const QList<QAction*> items = dades->actions();
-    ASSERT_EQ(items.size(), 5);
+    ASSERT_EQ(items.size(), 6) << "the measured model's P-N table last, hidden in this model";
+    EXPECT_FALSE(items[5]->isVisible());
     EXPECT_TRUE(items[3]->isSeparator()) << "behind a separator, after the table items";
     EXPECT_EQ(items[4]->objectName(), "DadesGrafica");
     EXPECT_EQ(items[4]->text(), "Gràfica de la taula");
