@@ -187,7 +187,12 @@ bool FrmGrafica::eventFilter(QObject* watched, QEvent* event) {
 
 void FrmGrafica::showTable() {
     GraphTable table = graphTableOf(scene_, g_);
-    if (measuredRows_) table.measured = measuredRows_();
+    // The measured rows stand for the table's rows while they are the same rows (a set-up
+    // replaces the table's text and rows, not the core's measurements).
+    if (measuredRows_) {
+        std::vector<MeasuredRow> measured = measuredRows_();
+        if (measured.size() == table.rows.size()) table.measured = std::move(measured);
+    }
     if (table == shownTable_) return;
     shownTable_ = std::move(table);
     redraw();
@@ -235,7 +240,12 @@ void connectTableGraph(SceneWindow& window, const Gravetat& g) {
     // One graph per load of the window; it is the window's child, so it goes with it.
     auto graph = std::make_shared<QPointer<FrmGrafica>>();
     QObject::connect(item, &QAction::triggered, gas, [gas, &g, graph] {
-        if (!*graph) *graph = new FrmGrafica(gas->scene(), g, gas);
+        if (!*graph) {
+            *graph = new FrmGrafica(gas->scene(), g, gas);
+            // The measured model's rows, with their standard errors.
+            if (const auto* measured = dynamic_cast<const MeasuredGas*>(&gas->scene()))
+                (*graph)->setMeasuredRows([measured] { return measured->measuredRows(); });
+        }
         (*graph)->open();
     });
     gas->onShown = [graph] {

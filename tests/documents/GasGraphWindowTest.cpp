@@ -27,6 +27,7 @@
 #include "ApplicationSuite.h"
 #include "CommonMenus.h"
 #include "FrmGrafica.h"
+#include "GasModelSetting.h"
 #include "MeasuredOverlay.h"
 #include "RuntimeFolder.h"
 #include "SceneCores.h"
@@ -321,6 +322,8 @@ TEST_F(GasGraphSaveTest, AFolderThatCannotBeWrittenShowsTheFailureAndLosesNothin
 // the same chart; without measured rows the picture is the table's graph as before, pixel for pixel.
 TEST_F(GasGraphSaveTest, MeasuredRowsAddErrorBarsAndTheFitOnlyWhenThereAreAny) {
     FrmGrafica& window = openGraph();
+    nextRow("VScrollTemp", QAbstractSlider::SliderPageStepSub);
+    nextRow("VScrollTemp", QAbstractSlider::SliderPageStepSub);
     window.resize(900, 600);
     QTest::qWait(50);
     const QImage plain = window.image();
@@ -329,9 +332,10 @@ TEST_F(GasGraphSaveTest, MeasuredRowsAddErrorBarsAndTheFitOnlyWhenThereAreAny) {
     EXPECT_EQ(window.image(), plain) << "no measured rows, nothing added";
     EXPECT_TRUE(window.measuredOverlay().text().empty());
 
-    // P = 28·(T + 3) ± 300 Pa at four temperatures.
+    // P = 28·(T + 3) ± 300 Pa at the table's four temperatures.
     std::vector<MeasuredRow> rows;
-    for (double t : {100.0, 300.0, 500.0, 700.0}) rows.push_back({28 * (t + 3), 300, t});
+    for (const QPointF& row : tableRows(gas().tableText())) rows.push_back({28 * (row.x() + 3), 300, row.x()});
+    ASSERT_EQ(rows.size(), 4u);
     window.setMeasuredRows([&rows] { return rows; });
     QTest::qWait(50);
     EXPECT_EQ(seriesPoints(window, "points").size(), 4) << "the measured rows, not the table text's";
@@ -354,10 +358,46 @@ TEST_F(GasGraphSaveTest, MeasuredRowsAddErrorBarsAndTheFitOnlyWhenThereAreAny) {
     window.save();
     EXPECT_EQ(QImage(file("mesura.png")), measured.convertToFormat(QImage(file("mesura.png")).format()));
 
+    // Rows that are not the table's rows (a set-up has replaced the table) are not drawn.
+    rows.pop_back();
+    window.showTable();
+    QTest::qWait(50);
+    EXPECT_TRUE(window.graph().errorBars.empty());
     rows.clear();
     window.showTable();
     QTest::qWait(50);
     EXPECT_EQ(window.image(), plain) << "back to the table text's rows";
+}
+
+// "Model cinètic real": the graph of a table built through the menus draws the core's measured
+// rows with their errors and the line fitted through them.
+TEST_F(GasGraphWindowTest, TheMeasuredModelsTableIsDrawnWithItsErrorsAndTheFit) {
+    struct MeasuredModel {
+        MeasuredModel() { rememberMeasuredModel(true); }
+        ~MeasuredModel() { rememberMeasuredModel(false); }
+    } model;
+    director.open(SceneKind::Gas);
+    // A period is 1000 ticks of the core (10 s of the gas); the window's own clock then shows it.
+    MeasuredGas& core = cores.measuredGas;
+    const auto period = [&] {
+        for (int i = 0; i < 1000; ++i) core.step();
+        QTest::qWait(50);
+    };
+    period();
+    ASSERT_FALSE(gas().findChild<QLineEdit*>("txtPres")->text().isEmpty());
+    trigger("DadesPT");
+    for (int row = 0; row < 2; ++row) {
+        bar("VScrollTemp")->triggerAction(QAbstractSlider::SliderPageStepSub);
+        period();
+    }
+    trigger("DadesGrafica");
+    const FrmGrafica& window = *graph();
+    const std::vector<MeasuredRow>& measured = cores.measuredGas.measuredRows();
+    ASSERT_EQ(measured.size(), 3u);
+    ASSERT_EQ(window.graph().errorBars.size(), 3u);
+    EXPECT_EQ(window.graph().errorBars[2].high, measured[2].pressure + measured[2].standardError);
+    EXPECT_EQ(window.graph().lawName, "Ajust per mínims quadrats: P = a·T + b");
+    EXPECT_EQ(window.measuredOverlay().text().rfind("zero absolut: ", 0), 0u) << window.measuredOverlay().text();
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // its item after the other items of "&Dades", the particles' histogram beside the curve and the
 // three speeds, the live refresh, the energy view, saving and copying, and its closing with the
 // gas window. A window fed by a plain function shows that any model of the gas can feed it.
+#include <cmath>
+
 #include <QAction>
 #include <QApplication>
 #include <QAreaSeries>
@@ -20,6 +22,7 @@
 #include "ApplicationSuite.h"
 #include "CommonMenus.h"
 #include "FrmVelocitats.h"
+#include "GasModelSetting.h"
 #include "RuntimeFolder.h"
 #include "SceneCores.h"
 #include "SceneDirector.h"
@@ -78,11 +81,12 @@ protected:
 TEST_F(SpeedWindowTest, TheItemOpensALiveHistogramBesideTheCurveWithoutTakingTheFocus) {
     director.open(SceneKind::Gas);
     const QList<QAction*> items = gas().findChild<QMenu*>("mnuDades")->actions();
-    ASSERT_EQ(items.size(), 6);
+    ASSERT_EQ(items.size(), 7);
     EXPECT_EQ(items[4]->objectName(), "DadesGrafica") << "the other items keep their places";
-    EXPECT_EQ(items[5]->objectName(), "DadesVelocitats");
-    EXPECT_EQ(items[5]->text(), "Distribució de les velocitats");
-    EXPECT_TRUE(items[5]->isEnabled()) << "the particles have speeds from the load on";
+    EXPECT_EQ(items[5]->objectName(), "DadesPN");
+    EXPECT_EQ(items[6]->objectName(), "DadesVelocitats");
+    EXPECT_EQ(items[6]->text(), "Distribució de les velocitats");
+    EXPECT_TRUE(items[6]->isEnabled()) << "the particles have speeds from the load on";
 
     FrmVelocitats& window = openSpeeds();
     EXPECT_TRUE(window.isVisible());
@@ -165,6 +169,38 @@ TEST_F(SpeedWindowTest, AnySourceFeedsIt) {
     EXPECT_TRUE(series(window, "curve")->points().isEmpty());
     EXPECT_TRUE(series(window, "mark0")->points().isEmpty());
     EXPECT_FALSE(window.refreshing()) << "not shown, not refreshed";
+}
+
+// "Model cinètic real": the window reads the measured core's speeds, and its curve is that of the
+// gas's temperature (kT/m from T, not from the speeds).
+TEST_F(SpeedWindowTest, InTheMeasuredModelTheCurveIsThatOfTheTemperature) {
+    struct MeasuredModel {
+        MeasuredModel() { rememberMeasuredModel(true); }
+        ~MeasuredModel() { rememberMeasuredModel(false); }
+    } model;
+    FrmVelocitats& window = openSpeeds();
+    const GasSpeeds speeds = cores.measuredGas.speeds();
+    const double twipsPerCm = std::cbrt(1e8);
+    ASSERT_EQ(window.graph().marks.size(), 3u);
+    EXPECT_NEAR(window.graph().marks[2].x, std::sqrt(3 * speeds.kTOverM) / twipsPerCm, 1e-9);
+    EXPECT_EQ(particlesDrawn(window), g.ParticleCount);
+    EXPECT_LT(window.graph().ks, window.graph().ksCritical) << "the set-up draws Maxwell-Boltzmann speeds";
+
+    // All at one speed: one bar, far from the curve; the collisions spread it into the curve.
+    findAction(gas(), "AccionsMateixaVelocitat")->trigger();
+    window.refresh();
+    const auto bars = [&] { return std::count_if(window.graph().counts.begin(), window.graph().counts.end(), [](int c) { return c > 0; }); };
+    EXPECT_EQ(bars(), 1);
+    EXPECT_GT(window.graph().ks, 0.4);
+    long collisions = 0;
+    int ticks = 0;
+    for (; collisions < 4L * g.ParticleCount / 2 && ticks < 20000; ++ticks) {
+        cores.measuredGas.step();
+        collisions += cores.measuredGas.collisionsInLastTick();
+    }
+    window.refresh();
+    EXPECT_GT(bars(), 5);
+    EXPECT_LT(window.graph().ks, window.graph().ksCritical) << "after four collisions per particle, " << ticks << " ticks";
 }
 
 }  // namespace
