@@ -9,7 +9,8 @@
 namespace kin {
 
 namespace {
-constexpr qreal kCap = 6;  // half the width of a bar's caps, pixels
+// Half the width of a bar's caps, pixels: wider than a point, so a bar shorter than its point shows.
+constexpr qreal kCap = 12;
 constexpr qreal kBarWidth = 2;
 constexpr int kTextPoints = 13;
 constexpr qreal kPadding = 6;
