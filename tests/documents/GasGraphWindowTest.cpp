@@ -27,9 +27,7 @@
 #include "ApplicationSuite.h"
 #include "CommonMenus.h"
 #include "FrmGrafica.h"
-#include "RuntimeFolder.h"
-#include "SceneCores.h"
-#include "SceneDirector.h"
+#include "GasShell.h"
 #include "WaitFor.h"
 
 namespace kin::test {
@@ -76,17 +74,11 @@ QList<QPointF> tableRows(const std::string& tableText) {
     return rows;
 }
 
-class GasGraphWindowTest : public ApplicationSuite<::testing::Test> {
+class GasGraphWindowTest : public ApplicationSuite<::testing::Test>, protected GasShell {
 protected:
-    GasGraphWindowTest() : director(g, clock, random, nullptr) {
-        g.ScreenScale = 1;
-        runtime.write(" .07\r\n 216\r\n 3\r\n");
-        g.CalibratedCount = 216;
-        g.SideCount = 6;
-        registerSceneWindows(director, cores);
+    GasGraphWindowTest() {
         director.afterLoad = [this](SceneWindow& w) { connectTableGraph(w, g); };
     }
-    ~GasGraphWindowTest() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
     SceneWindow& gas() const { return *director.current(); }
     QAction* action(const char* name) const {
@@ -116,13 +108,6 @@ protected:
         clock.advance(10);
         ASSERT_TRUE(waitFor([&] { return gas().tableText().size() > before; }));
     }
-
-    RuntimeFolder runtime;
-    Gravetat g;
-    FakeClock clock;
-    FakeRandom random;
-    SceneCores cores{g, clock, random};
-    SceneDirector director;
 };
 
 TEST_F(GasGraphWindowTest, ATableBuiltThroughTheMenusIsPlottedRowByRow) {

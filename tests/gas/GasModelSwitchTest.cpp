@@ -10,35 +10,18 @@
 #include "CommonMenus.h"
 #include "GasEM3.h"
 #include "GasModelSetting.h"
-#include "RuntimeFolder.h"
-#include "SceneCores.h"
-#include "SceneDirector.h"
+#include "GasShell.h"
 #include "TemporarySettings.h"
 
 namespace kin::test {
 namespace {
 
-class GasModelSwitchTest : public ApplicationSuite<::testing::Test> {
+class GasModelSwitchTest : public ApplicationSuite<::testing::Test>, protected GasShell {
 protected:
-    GasModelSwitchTest() : director(g, clock, random, nullptr) {
-        g.ScreenScale = 1;
-        runtime.write(" .07\r\n 216\r\n 3\r\n");
-        g.CalibratedCount = 216;
-        g.SideCount = 6;
-        registerSceneWindows(director, cores);
-    }
-    ~GasModelSwitchTest() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
     const GasScene& shownCore() const { return static_cast<const GasEM3&>(*director.current()).scene(); }
     QAction* item(const char* name) const { return findAction(*director.current(), name); }
 
     TemporarySettings settings{true};
-    RuntimeFolder runtime;
-    Gravetat g;
-    FakeClock clock;
-    FakeRandom random;
-    SceneCores cores{g, clock, random};
-    SceneDirector director;
 };
 
 TEST_F(GasModelSwitchTest, TheSwitchOpensTheOtherModelAndIsRemembered) {
