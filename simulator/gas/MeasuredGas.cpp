@@ -35,6 +35,8 @@ void MeasuredGas::setUp() {
         TableRows = rows;
         ui.write(GasCtl::txtDades, TableText);
         RowTaken = false;
+    } else {
+        measuredRows_.clear();  // as the set-up clears the table's rows
     }
     restartMeasurement();
 }
@@ -104,13 +106,13 @@ void MeasuredGas::startMeasuredTable() {
 }
 
 void MeasuredGas::startPVTable() {
-    if (!DadesPNEnabled() && !PVTableOn) return;
+    if (!ui.DadesPV) return;
     GasScene::startPVTable();
     startMeasuredTable();
 }
 
 void MeasuredGas::startPTTable() {
-    if (!ui.DadesPT || PNTableOn) return;
+    if (!ui.DadesPT) return;
     GasScene::startPTTable();
     startMeasuredTable();
 }

@@ -43,7 +43,7 @@ public:
 
     // For the windows beside the gas window: the speeds, kT/m of the temperature, the rows of
     // the table as measured (mean, standard error, variable).
-    GasSpeeds speeds() const;
+    GasSpeeds speeds() const override;
     const std::vector<MeasuredRow>& measuredRows() const { return measuredRows_; }
     const ImpulsePressure& pressure() const { return pressure_; }
     int collisionsInLastTick() const { return tick_.pairCollisions(); }
@@ -58,7 +58,6 @@ private:
     HardSphereTick tick_;
     ImpulsePressure pressure_;
     std::vector<MeasuredRow> measuredRows_;
-    float lastTemperature_ = 0;
 };
 
 }  // namespace kin

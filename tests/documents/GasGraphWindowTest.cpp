@@ -28,10 +28,8 @@
 #include "CommonMenus.h"
 #include "FrmGrafica.h"
 #include "GasModelSetting.h"
+#include "GasShell.h"
 #include "MeasuredOverlay.h"
-#include "RuntimeFolder.h"
-#include "SceneCores.h"
-#include "SceneDirector.h"
 #include "WaitFor.h"
 
 namespace kin::test {
@@ -78,17 +76,11 @@ QList<QPointF> tableRows(const std::string& tableText) {
     return rows;
 }
 
-class GasGraphWindowTest : public ApplicationSuite<::testing::Test> {
+class GasGraphWindowTest : public ApplicationSuite<::testing::Test>, protected GasShell {
 protected:
-    GasGraphWindowTest() : director(g, clock, random, nullptr) {
-        g.ScreenScale = 1;
-        runtime.write(" .07\r\n 216\r\n 3\r\n");
-        g.CalibratedCount = 216;
-        g.SideCount = 6;
-        registerSceneWindows(director, cores);
+    GasGraphWindowTest() {
         director.afterLoad = [this](SceneWindow& w) { connectTableGraph(w, g); };
     }
-    ~GasGraphWindowTest() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
     SceneWindow& gas() const { return *director.current(); }
     QAction* action(const char* name) const {
@@ -118,13 +110,6 @@ protected:
         clock.advance(10);
         ASSERT_TRUE(waitFor([&] { return gas().tableText().size() > before; }));
     }
-
-    RuntimeFolder runtime;
-    Gravetat g;
-    FakeClock clock;
-    FakeRandom random;
-    SceneCores cores{g, clock, random};
-    SceneDirector director;
 };
 
 TEST_F(GasGraphWindowTest, ATableBuiltThroughTheMenusIsPlottedRowByRow) {

@@ -23,9 +23,7 @@
 #include "CommonMenus.h"
 #include "FrmVelocitats.h"
 #include "GasModelSetting.h"
-#include "RuntimeFolder.h"
-#include "SceneCores.h"
-#include "SceneDirector.h"
+#include "GasShell.h"
 #include "WaitFor.h"
 
 namespace kin::test {
@@ -48,17 +46,11 @@ int particlesDrawn(const FrmVelocitats& w) {
     return int(n);
 }
 
-class SpeedWindowTest : public ApplicationSuite<::testing::Test> {
+class SpeedWindowTest : public ApplicationSuite<::testing::Test>, protected GasShell {
 protected:
-    SpeedWindowTest() : director(g, clock, random, nullptr) {
-        g.ScreenScale = 1;
-        runtime.write(" .07\r\n 216\r\n 3\r\n");
-        g.CalibratedCount = 216;
-        g.SideCount = 6;
-        registerSceneWindows(director, cores);
-        director.afterLoad = [this](SceneWindow& w) { connectSpeedWindow(w); };
+    SpeedWindowTest() {
+        director.afterLoad = [](SceneWindow& w) { connectSpeedWindow(w); };
     }
-    ~SpeedWindowTest() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
     SceneWindow& gas() const { return *director.current(); }
     FrmVelocitats* speeds() const { return gas().findChild<FrmVelocitats*>(QStringLiteral("frmVelocitats")); }
@@ -69,13 +61,6 @@ protected:
         findAction(gas(), "DadesVelocitats")->trigger();
         return *speeds();
     }
-
-    RuntimeFolder runtime;
-    Gravetat g;
-    FakeClock clock;
-    FakeRandom random;
-    SceneCores cores{g, clock, random};
-    SceneDirector director;
 };
 
 TEST_F(SpeedWindowTest, TheItemOpensALiveHistogramBesideTheCurveWithoutTakingTheFocus) {

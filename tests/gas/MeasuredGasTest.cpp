@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <random>
 
 #include "GasFixture.h"
 #include "MeasuredGas.h"
@@ -295,6 +296,47 @@ TEST_F(MeasuredGasTest, APNTableTakesARowAfterEachCount) {
     scene.clearTable();
     EXPECT_FALSE(scene.PNTableOn);
     EXPECT_TRUE(scene.diameterMenuEnabled());
+}
+
+// Any order of the pupil's commands: the particles stay inside the box, finite, at the kinetic
+// energy of the temperature shown, and the table text keeps its two columns.
+TEST_F(MeasuredGasTest, AnyOrderOfCommandsKeepsTheGasWhole) {
+    load(125);
+    std::mt19937 rng(7);
+    const auto pick = [&rng](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+    for (int n = 0; n < 400; ++n) {
+        switch (pick(14)) {
+            case 0: scene.changeTemperature(10 + pick(91)); break;
+            case 1: scene.changeVolume(1200 + pick(5801)); break;
+            case 2: scene.increaseParticles(); break;
+            case 3: scene.decreaseParticles(); break;
+            case 4: scene.chooseDiameter(static_cast<DiameterPreset>(pick(4))); break;
+            case 5: scene.increaseDiameter(); break;
+            case 6: scene.startPVTable(); break;
+            case 7: scene.startPTTable(); break;
+            case 8: scene.startPNTable(); break;
+            case 9: scene.clearTable(); break;
+            case 10: scene.newPositions(); break;
+            case 11: scene.equalSpeeds(); break;
+            case 12: scene.toggleFreeze(); break;
+            default: run(1 + pick(300)); break;
+        }
+        const std::string where = "action " + std::to_string(n);
+        ASSERT_NEAR(sumOfSquaredSpeeds(g) / (3 * g.ParticleCount * kTOverM(scene.GasTemperature)), 1, 1e-3) << where;
+        const double reach = double(g.BoxWidth) - g.Diameter;
+        for (int k = 0; k < g.ParticleCount; ++k) {
+            for (const ParticleArray* p : {&g.PosX, &g.PosY, &g.PosZ}) {
+                ASSERT_TRUE(std::isfinite((*p)[k])) << where;
+                ASSERT_GE((*p)[k], 0) << where;
+                ASSERT_LE((*p)[k], reach + 1e-3) << where;
+            }
+        }
+        EXPECT_EQ(scene.ui.tmrRellotge.interval, 10) << where;
+        EXPECT_LE(int(scene.PVTableOn) + int(scene.PTTableOn) + int(scene.PNTableOn), 1) << where;
+        ASSERT_EQ(scene.measuredRows().size(), scene.TableRows.size()) << "row by row; " << where;
+        for (std::size_t r = 0; r < scene.TableRows.size(); ++r)
+            EXPECT_FLOAT_EQ(scene.TableRows[r].variable, scene.measuredRows()[r].variable) << where;
+    }
 }
 
 }  // namespace
