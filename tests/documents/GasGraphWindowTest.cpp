@@ -30,6 +30,7 @@
 #include "GasModelSetting.h"
 #include "GasShell.h"
 #include "MeasuredOverlay.h"
+#include "TemporarySettings.h"
 #include "WaitFor.h"
 
 namespace kin::test {
@@ -357,10 +358,8 @@ TEST_F(GasGraphSaveTest, MeasuredRowsAddErrorBarsAndTheFitOnlyWhenThereAreAny) {
 // "Model cinètic real": the graph of a table built through the menus draws the core's measured
 // rows with their errors and the line fitted through them.
 TEST_F(GasGraphWindowTest, TheMeasuredModelsTableIsDrawnWithItsErrorsAndTheFit) {
-    struct MeasuredModel {
-        MeasuredModel() { rememberMeasuredModel(true); }
-        ~MeasuredModel() { rememberMeasuredModel(false); }
-    } model;
+    TemporarySettings settings{true};  // the choice goes with the test
+    rememberMeasuredModel(true);
     director.open(SceneKind::Gas);
     // A period is 1000 ticks of the core (10 s of the gas); the window's own clock then shows it.
     MeasuredGas& core = cores.measuredGas;

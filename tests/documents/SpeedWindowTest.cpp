@@ -24,6 +24,7 @@
 #include "FrmVelocitats.h"
 #include "GasModelSetting.h"
 #include "GasShell.h"
+#include "TemporarySettings.h"
 #include "WaitFor.h"
 
 namespace kin::test {
@@ -159,10 +160,8 @@ TEST_F(SpeedWindowTest, AnySourceFeedsIt) {
 // "Model cinètic real": the window reads the measured core's speeds, and its curve is that of the
 // gas's temperature (kT/m from T, not from the speeds).
 TEST_F(SpeedWindowTest, InTheMeasuredModelTheCurveIsThatOfTheTemperature) {
-    struct MeasuredModel {
-        MeasuredModel() { rememberMeasuredModel(true); }
-        ~MeasuredModel() { rememberMeasuredModel(false); }
-    } model;
+    TemporarySettings settings{true};  // the choice goes with the test
+    rememberMeasuredModel(true);
     FrmVelocitats& window = openSpeeds();
     const GasSpeeds speeds = cores.measuredGas.speeds();
     const double twipsPerCm = std::cbrt(1e8);
