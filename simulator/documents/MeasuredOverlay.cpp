@@ -1,5 +1,7 @@
 #include "MeasuredOverlay.h"
 
+#include <algorithm>
+
 #include <QChart>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -13,6 +15,7 @@ namespace {
 constexpr qreal kCap = 12;
 constexpr qreal kBarWidth = 2;
 constexpr int kTextPoints = 13;
+constexpr int kSmallestPoints = 9;
 constexpr qreal kPadding = 6;
 const QColor kBarColour(0, 0, 120);
 }  // namespace
@@ -26,7 +29,8 @@ void MeasuredOverlay::show(const TableGraph& graph) {
     prepareGeometryChange();
     bars_ = graph.errorBars;
     text_ = graph.fitText;
-    textOnLeft_ = !(graph.kind == GraphKind::PressureVolume && graph.view == GraphView::Direct);
+    // Above a rising line, below the hyperbola where it is high: the corner the law leaves free.
+    textAtTop_ = !(graph.kind == GraphKind::PressureVolume && graph.view == GraphView::Direct);
     update();
 }
 
@@ -48,15 +52,20 @@ void MeasuredOverlay::paint(QPainter* painter, const QStyleOptionGraphicsItem*, 
     }
     if (!text_.empty()) {
         const QString text = QString::fromStdString(text_);
-        const QFontMetricsF metrics(font_);
-        const QSizeF size(metrics.horizontalAdvance(text) + 2 * kPadding, metrics.height() + kPadding);
-        const qreal left = textOnLeft_ ? plot.left() + kPadding : plot.right() - kPadding - size.width();
-        const QRectF box(QPointF(std::max(plot.left(), left), plot.top() + kPadding), size);
+        // As large as the plot's width allows, down to a size still readable.
+        QFont font = font_;
+        while (font.pointSize() > kSmallestPoints &&
+               QFontMetricsF(font).horizontalAdvance(text) + 2 * kPadding > plot.width())
+            font.setPointSize(font.pointSize() - 1);
+        const QFontMetricsF metrics(font);
+        const QSizeF size(std::min(metrics.horizontalAdvance(text) + 2 * kPadding, plot.width()), metrics.height() + kPadding);
+        const qreal top = textAtTop_ ? plot.top() + kPadding : plot.bottom() - kPadding - size.height();
+        const QRectF box(QPointF(plot.left() + kPadding, top), size);
         painter->setPen(QPen(QColor(170, 170, 170)));
         painter->setBrush(QColor(255, 255, 255, 225));
         painter->drawRect(box);
         painter->setPen(QColor(150, 0, 0));
-        painter->setFont(font_);
+        painter->setFont(font);
         painter->drawText(box, Qt::AlignCenter, text);
     }
     painter->restore();

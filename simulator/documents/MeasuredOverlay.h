@@ -21,8 +21,8 @@ public:
     // Bars in the coordinates of `series` (the points' series) of `chart`.
     MeasuredOverlay(QChart* chart, QAbstractSeries* series);
 
-    // The bars and the text of the graph shown; the text goes to the upper left for a rising law
-    // (P-T, P against 1/V), to the upper right for the falling hyperbola.
+    // The bars and the text of the graph shown; the text goes to the upper left over a rising law
+    // (P-T, P against 1/V), to the lower left under the falling hyperbola.
     void show(const TableGraph& graph);
     const std::string& text() const { return text_; }
 
@@ -34,7 +34,7 @@ private:
     QAbstractSeries* series_;
     std::vector<ErrorBar> bars_;
     std::string text_;
-    bool textOnLeft_ = true;
+    bool textAtTop_ = true;
     QFont font_;
 };
 

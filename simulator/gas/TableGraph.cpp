@@ -112,7 +112,7 @@ void addFit(const GraphTable& table, TableGraph& graph) {
     const bool inverse = graph.view == GraphView::InverseVolume;
     graph.lawName = inverse ? kInverseVolumeFit : kVolumeFit;
     graph.law = inverse ? lineInside(fit.slope / kCm3PerDm3, 0, graph.x, graph.y) : hyperbola(fit.slope, graph.x, graph.y);
-    graph.fitText = "a = P\u00b7V = " + valueWithError(fit.slope, fit.slopeSigma, fit.uncertain) + " Pa\u00b7cm3";
+    graph.fitText = "P\u00b7V = " + valueWithError(fit.slope, fit.slopeSigma, fit.uncertain) + " Pa\u00b7cm3";
 }
 
 // The table's rows as measured rows: without a measured error when the table has only its text.

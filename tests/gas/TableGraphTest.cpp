@@ -256,7 +256,7 @@ TEST(MeasuredTableGraph, PressureVolumeRowsFitTheHyperbolaAndItsInverseLine) {
     EXPECT_EQ(direct.lawName, "Ajust per mínims quadrats: P = a/V");
     for (const MeasuredRow& r : rows) EXPECT_NEAR(heightAt(direct.law, r.variable) / r.pressure, 1, 1e-3);
     // σ(a) = 40 / √Σ(1/V²) = 34 286 Pa·cm3: the error to two figures, the value to its place.
-    EXPECT_EQ(direct.fitText, "a = P\u00b7V = (8.400 \u00b1 0.034)\u00b710\u2076 Pa\u00b7cm3");
+    EXPECT_EQ(direct.fitText, "P\u00b7V = (8.400 \u00b1 0.034)\u00b710\u2076 Pa\u00b7cm3");
 
     const TableGraph inverse = makeTableGraph(table, GraphView::InverseVolume);
     EXPECT_EQ(inverse.lawName, "Ajust per mínims quadrats: P = a·(1/V)");
