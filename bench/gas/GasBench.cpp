@@ -84,6 +84,18 @@ BENCHMARK(BM_GasStep343)->Unit(benchmark::kMicrosecond);
 void BM_MeasuredGasStep343Hottest(benchmark::State& state) { stepAlone<MeasuredHottest343>(state); }
 BENCHMARK(BM_MeasuredGasStep343Hottest)->Unit(benchmark::kMicrosecond);
 
+// The worst case: the largest diameter (4.05 times the default) in the smallest box, where the
+// spheres cannot all fit and the tick spends its bound of events on the overlaps.
+struct MeasuredPacked343 : MeasuredHottest343 {
+    MeasuredPacked343() {
+        for (int i = 0; i < 150; ++i) scene.increaseDiameter();
+        scene.changeVolume(1200);
+        for (int i = 0; i < 20; ++i) scene.step();
+    }
+};
+void BM_MeasuredGasStep343Packed(benchmark::State& state) { stepAlone<MeasuredPacked343>(state); }
+BENCHMARK(BM_MeasuredGasStep343Packed)->Unit(benchmark::kMillisecond);
+
 // The widget's frame: the background and the drawing from the painter's copy, then the shapes.
 void paintFrame(QImage& image, const kin::CajaModel& caja, double factor = 1) {
     QPainter p(&image);
