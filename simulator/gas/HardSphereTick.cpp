@@ -22,7 +22,7 @@ Vec velocity(const Gravetat& g, int k) { return {g.VelX[k], g.VelY[k], g.VelZ[k]
 
 // A ball's events in one tick are bounded: beyond this many the rest of the tick is straight
 // flight (a cluster of overlapping balls at a squeezed wall could otherwise trade forever).
-constexpr int kEventsPerBall = 64;
+constexpr int kEventsPerBall = 16;
 
 }  // namespace
 
