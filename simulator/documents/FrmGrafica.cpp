@@ -144,9 +144,7 @@ void FrmGrafica::fitTitle() {
 }
 
 void FrmGrafica::fitAxes() {
-    const QRectF plot = chart_->plotArea();
-    refitChartAxis(xAxis_, graph_.x, plot.width(), true);
-    refitChartAxis(yAxis_, graph_.y, plot.height(), false);
+    refitChartAxes(*chart_, xAxis_, yAxis_, graph_.x, graph_.y);
 }
 
 void FrmGrafica::buildControls() {
@@ -209,9 +207,7 @@ void FrmGrafica::setView(GraphView view) {
 void FrmGrafica::redraw() {
     graph_ = makeTableGraph(shownTable_, view_);
     fitTitle();
-    const QRectF plot = chart_->plotArea();
-    applyChartAxis(xAxis_, graph_.x, plot.width(), true);
-    applyChartAxis(yAxis_, graph_.y, plot.height(), false);
+    applyChartAxes(*chart_, xAxis_, yAxis_, graph_.x, graph_.y);
     points_->replace(chartPoints(graph_.points));
     law_->replace(chartPoints(graph_.law));
     law_->setName(qs(graph_.lawName));

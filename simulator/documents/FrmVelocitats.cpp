@@ -207,9 +207,7 @@ void FrmVelocitats::refresh() {
                          .arg(qs(graph_.title).toHtmlEscaped())
                          .arg(kCaptionPoints)
                          .arg(caption));
-    const QRectF plot = chart_->plotArea();
-    applyChartAxis(xAxis_, graph_.x, plot.width(), true);
-    applyChartAxis(yAxis_, graph_.y, plot.height(), false);
+    applyChartAxes(*chart_, xAxis_, yAxis_, graph_.x, graph_.y);
     barsOutline_->replace(stepsOf(graph_));
     curve_->replace(chartPoints(graph_.curve));
     curve_->setName(qs(graph_.curveName));
@@ -227,9 +225,7 @@ void FrmVelocitats::refresh() {
 }
 
 void FrmVelocitats::fitAxes() {
-    const QRectF plot = chart_->plotArea();
-    refitChartAxis(xAxis_, graph_.x, plot.width(), true);
-    refitChartAxis(yAxis_, graph_.y, plot.height(), false);
+    refitChartAxes(*chart_, xAxis_, yAxis_, graph_.x, graph_.y);
 }
 
 QImage FrmVelocitats::image() const { return chartImage(*chartView_); }

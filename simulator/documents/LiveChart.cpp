@@ -1,6 +1,7 @@
 #include "LiveChart.h"
 
 #include <QApplication>
+#include <QChart>
 #include <QChartView>
 #include <QClipboard>
 #include <QDateTime>
@@ -59,6 +60,23 @@ QString chooseWithDialog(QWidget* owner, const QString& suggested) {
     return QFileDialog::getSaveFileName(owner, QString::fromUtf8(kSaveTitle), suggested, QString::fromUtf8(kPngFilter));
 }
 
+void applyAxis(QValueAxis* axis, const GraphAxis& a, qreal room, bool sideBySide) {
+    // Fixed ticks while the range changes: an interval meant for a short range over a long one
+    // would make the chart lay out thousands of labels.
+    axis->setTickType(QValueAxis::TicksFixed);
+    axis->setTitleText(QString::fromStdString(a.title));
+    axis->setRange(0, a.max);
+    axis->setLabelFormat(QStringLiteral("%.%1f").arg(a.decimals));
+    axis->setTickAnchor(0);
+    axis->setTickInterval(fittedInterval(*axis, a, room, sideBySide));
+    axis->setTickType(QValueAxis::TicksDynamic);
+}
+
+void refitAxis(QValueAxis* axis, const GraphAxis& a, qreal room, bool sideBySide) {
+    const double interval = fittedInterval(*axis, a, room, sideBySide);
+    if (axis->tickInterval() != interval) axis->setTickInterval(interval);
+}
+
 void renderInto(QPainter& p, const QChartView& view) {
     p.setRenderHint(QPainter::Antialiasing);
     view.scene()->render(&p, QRectF(QPointF(0, 0), view.size()), view.sceneRect());
@@ -78,21 +96,16 @@ QFont chartFont(int points, bool bold) {
     return f;
 }
 
-void applyChartAxis(QValueAxis* axis, const GraphAxis& a, qreal room, bool sideBySide) {
-    // Fixed ticks while the range changes: an interval meant for a short range over a long one
-    // would make the chart lay out thousands of labels.
-    axis->setTickType(QValueAxis::TicksFixed);
-    axis->setTitleText(QString::fromStdString(a.title));
-    axis->setRange(0, a.max);
-    axis->setLabelFormat(QStringLiteral("%.%1f").arg(a.decimals));
-    axis->setTickAnchor(0);
-    axis->setTickInterval(fittedInterval(*axis, a, room, sideBySide));
-    axis->setTickType(QValueAxis::TicksDynamic);
+void applyChartAxes(const QChart& chart, QValueAxis* x, QValueAxis* y, const GraphAxis& gx, const GraphAxis& gy) {
+    const QRectF plot = chart.plotArea();
+    applyAxis(x, gx, plot.width(), true);
+    applyAxis(y, gy, plot.height(), false);
 }
 
-void refitChartAxis(QValueAxis* axis, const GraphAxis& a, qreal room, bool sideBySide) {
-    const double interval = fittedInterval(*axis, a, room, sideBySide);
-    if (axis->tickInterval() != interval) axis->setTickInterval(interval);
+void refitChartAxes(const QChart& chart, QValueAxis* x, QValueAxis* y, const GraphAxis& gx, const GraphAxis& gy) {
+    const QRectF plot = chart.plotArea();
+    refitAxis(x, gx, plot.width(), true);
+    refitAxis(y, gy, plot.height(), false);
 }
 
 QList<QPointF> chartPoints(const std::vector<GraphPoint>& v) {

@@ -12,6 +12,7 @@
 
 #include "TableGraph.h"
 
+class QChart;
 class QChartView;
 class QValueAxis;
 class QWidget;
@@ -31,11 +32,11 @@ ChartServices desktopChartServices();
 // The application's font at `points`.
 QFont chartFont(int points, bool bold = false);
 
-// An axis from 0 to a.max, labelled every step where `room` pixels along it (0: not laid out
-// yet) hold the labels, else every 2, 5, 10, ... steps; a horizontal axis puts them side by side.
-void applyChartAxis(QValueAxis* axis, const GraphAxis& a, qreal room, bool sideBySide);
-// The label interval again after the plot area changed, without touching the range.
-void refitChartAxis(QValueAxis* axis, const GraphAxis& a, qreal room, bool sideBySide);
+// The chart's two axes from 0 to their max, labelled every step where the plot area holds the
+// labels (not laid out yet: every step), else every 2, 5, 10, ... steps; the horizontal axis puts
+// them side by side. `refit` only fits the labels again after the plot area changed.
+void applyChartAxes(const QChart& chart, QValueAxis* x, QValueAxis* y, const GraphAxis& gx, const GraphAxis& gy);
+void refitChartAxes(const QChart& chart, QValueAxis* x, QValueAxis* y, const GraphAxis& gx, const GraphAxis& gy);
 
 QList<QPointF> chartPoints(const std::vector<GraphPoint>& points);
 
