@@ -6,8 +6,10 @@
 #include <malloc.h>
 #endif
 
+#include "AccessibleNames.h"
 #include "Clock.h"
 #include "Fonts.h"
+#include "KeyboardAccess.h"
 #include "LauncherApp.h"
 #include "LauncherServices.h"
 #include "PrivateFolder.h"
@@ -32,6 +34,8 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
     kin::installFontSubstitutes();
     kin::installToolkitCatalan();
+    kin::installAccessibleNames(app);
+    kin::installKeyboardAccess(app);
     const QString folder = kin::launcher::launcherFolder();
     QApplication::setWindowIcon(QIcon(kin::launcher::loadPicture(folder, kin::launcher::kIconPicture)));
 

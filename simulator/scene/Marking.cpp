@@ -32,4 +32,11 @@ int surfaceClicked(const Gravetat& g, CajaModel& caja, float x, float y) {
     return hit;
 }
 
+int markNext(const Gravetat& g, CajaModel& caja, int after) {
+    if (g.ParticleCount <= 0) return -1;
+    const int next = after + 1 < g.ParticleCount && after >= -1 ? after + 1 : 0;
+    if (g.MarkingOn) toggleMark(caja.circle(next));
+    return next;
+}
+
 }  // namespace kin

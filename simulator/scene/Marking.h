@@ -11,5 +11,8 @@ int hitParticle(const Gravetat& g, float x, float y);
 void toggleMark(CircleShape& circle);
 // The whole click handler: hit test, then toggle when MarkingOn. Returns the hit index or -1.
 int surfaceClicked(const Gravetat& g, CajaModel& caja, float x, float y);
+// The keyboard's marking click: the particle after `after` (the first after the last) is the one
+// hit, so a pupil without a mouse can step through them all. Returns its index, or -1 with none.
+int markNext(const Gravetat& g, CajaModel& caja, int after);
 
 }  // namespace kin

@@ -7,6 +7,8 @@ namespace kin {
 
 void SceneCore::clickSurface(float x, float y) { surfaceClicked(g_, caja, x, y); }
 
+void SceneCore::markNextParticle() { lastKeyMarked_ = markNext(g_, caja, lastKeyMarked_); }
+
 void SceneCore::newPositions() {
     caja.visible = false;
     setUp();

@@ -33,6 +33,8 @@ public:
     virtual void changeTemperature(int value) = 0;
     // A mouse-down on the drawing surface, twips: marks or unmarks the particle hit.
     virtual void clickSurface(float x, float y);
+    // The space bar on the drawing surface: the same click on the next particle in turn.
+    void markNextParticle();
     // "A&ccions".
     virtual void newPositions();
     // Stops the step clock and lets the scene settle its picture, or starts the clock again.
@@ -58,6 +60,7 @@ protected:
 
 private:
     SceneControls& shared_;
+    int lastKeyMarked_ = -1;
 };
 
 }  // namespace kin

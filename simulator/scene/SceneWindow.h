@@ -90,6 +90,8 @@ protected:
     SceneCore& core_;
 
     void closeEvent(QCloseEvent* e) override;
+    // The space bar on the drawing surface marks the next particle (the keyboard's click).
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     SceneKind kind_;

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QIcon>
 
+#include "AccessibleNames.h"
 #include "Clock.h"
 #include "ControlPantalla.h"
 #include "DocumentCommands.h"
@@ -11,6 +12,7 @@
 #include "Fonts.h"
 #include "Gravetat.h"
 #include "HelpWindow.h"
+#include "KeyboardAccess.h"
 #include "PrivateFolder.h"
 #include "QtDocumentServices.h"
 #include "Random.h"
@@ -30,6 +32,8 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(QIcon(kin::resourcePath(QString::fromUtf8(kin::kProgramPicture))));
     kin::installFontSubstitutes();
     kin::installToolkitCatalan();
+    kin::installAccessibleNames(app);
+    kin::installKeyboardAccess(app);
 
     kin::Gravetat g;
     kin::SteadyClock clock;

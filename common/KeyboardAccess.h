@@ -1,0 +1,19 @@
+#pragma once
+// What a pupil who works without a mouse needs of every window, beside what the windows do
+// themselves: a frame that shows which control the Tab key reached (the toolkit's style draws
+// none on a bar or on the drawing surface), the arrow keys of a horizontal bar moving its thumb the
+// way they point, and Esc closing the windows that hold no work of the
+// pupil's (the help texts, the graphs), which hands the keyboard back to the scene.
+// Installed once per program on the application.
+#include <QStringList>
+
+class QApplication;
+
+namespace kin {
+
+// The object names of the windows that Esc closes.
+QStringList windowsClosedByEscape();
+
+void installKeyboardAccess(QApplication& app);
+
+}  // namespace kin
