@@ -1,6 +1,8 @@
 #include "KeyboardAccess.h"
 
 #include <QApplication>
+
+#include <algorithm>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPainter>
@@ -43,6 +45,46 @@ protected:
     }
 };
 
+// The controls of a window that Tab reaches, in reading order: by rows from the top, each row from
+// the left; a control whose top lies in the upper half of a row's first control is on that row.
+QList<QWidget*> readingOrder(QWidget& window) {
+    QList<QWidget*> reached;
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        if (w->isWindow() || w->window() != &window || !(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(&window) ||
+            w->objectName() == QLatin1String("focusRing"))
+            continue;
+        reached << w;
+    }
+    const auto top = [&window](const QWidget* w) { return w->mapTo(&window, QPoint(0, 0)).y(); };
+    const auto left = [&window](const QWidget* w) { return w->mapTo(&window, QPoint(0, 0)).x(); };
+    std::stable_sort(reached.begin(), reached.end(), [&](const QWidget* a, const QWidget* b) { return top(a) < top(b); });
+    QList<QWidget*> ordered;
+    for (qsizetype first = 0; first < reached.size();) {
+        qsizetype end = first + 1;
+        const int rowEnd = top(reached[first]) + reached[first]->height() / 2;
+        while (end < reached.size() && top(reached[end]) < rowEnd) ++end;
+        QList<QWidget*> row = reached.mid(first, end - first);
+        std::stable_sort(row.begin(), row.end(), [&](const QWidget* a, const QWidget* b) { return left(a) < left(b); });
+        ordered << row;
+        first = end;
+    }
+    return ordered;
+}
+
+// The windows F6 moves between: the shown windows of the program, the scenes first.
+QList<QWidget*> shownWindows() {
+    QList<QWidget*> windows;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && !(w->windowType() == Qt::Popup) && !w->isMinimized()) windows << w;
+    }
+    const auto rank = [](const QWidget* w) { return w->findChild<QWidget*>(QStringLiteral("Caja"), Qt::FindDirectChildrenOnly) ? 0 : 1; };
+    std::sort(windows.begin(), windows.end(), [&](const QWidget* a, const QWidget* b) {
+        if (rank(a) != rank(b)) return rank(a) < rank(b);
+        return a->objectName() < b->objectName();
+    });
+    return windows;
+}
+
 class Keyboard final : public QObject {
 public:
     using QObject::QObject;
@@ -59,6 +101,12 @@ protected:
                 break;
             }
             case QEvent::FocusOut: hideRing(); break;
+            case QEvent::Show:
+                if (w->isWindow()) {
+                    const QList<QWidget*> order = readingOrder(*w);
+                    for (qsizetype i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+                }
+                break;
             case QEvent::KeyPress: {
                 const auto* key = static_cast<QKeyEvent*>(e);
                 // The toolkit inverts a scroll bar's arrow keys; on a horizontal bar that sends the
@@ -71,6 +119,15 @@ protected:
                     return true;
                 }
                 QWidget* window = w->window();
+                if (key->key() == Qt::Key_F6 && key->modifiers() == Qt::NoModifier) {
+                    const QList<QWidget*> windows = shownWindows();
+                    if (windows.size() > 1) {
+                        QWidget* next = windows[(windows.indexOf(window) + 1) % windows.size()];
+                        next->raise();
+                        next->activateWindow();
+                    }
+                    return true;
+                }
                 if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier &&
                     windowsClosedByEscape().contains(window->objectName())) {
                     window->close();

@@ -1,7 +1,8 @@
 // A pupil who cannot use a mouse does the P-V experiment from the keyboard alone: the real scene
 // windows, the shell and the document commands, on the offscreen platform with a fake clock, and
 // not one mouse event: menus by their access keys and arrows, the bars reached by Tab and moved
-// by their keys, the drawing surface marked with the space bar, the graph closed with Esc.
+// by their keys, the drawing surface marked with the space bar, the graph reached with F6 and
+// closed with Esc.
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
@@ -107,6 +108,13 @@ protected:
 TEST_F(KeyboardOnlyRun, APupilBuildsAPVTableGraphsItSendsItToTheSpreadsheetAndLeaves) {
     director.open(SceneKind::Gas);
     activate(scene());
+    // Tab goes round the controls as they are read: the scene, then the right column from the top.
+    QStringList order;
+    for (QWidget* w = scene().findChild<QWidget*>("Caja"); order.size() < 9; w = w->nextInFocusChain()) {
+        if (w->focusPolicy() & Qt::TabFocus && w->isVisible()) order << w->objectName();
+    }
+    EXPECT_EQ(order.join(' ').toStdString(),
+              "Caja txtDades VScrollTemp txtPres txtVolum txtTemp txtNombreP HScrollVolum Caja");
     auto* pressure = scene().findChild<QLineEdit*>("txtPres");
     waitForPeriod([&] { return !pressure->text().isEmpty(); });
 
@@ -124,7 +132,10 @@ TEST_F(KeyboardOnlyRun, APupilBuildsAPVTableGraphsItSendsItToTheSpreadsheetAndLe
     chooseFromMenu(Qt::Key_D, "mnuDades", "DadesGrafica");
     auto* graph = scene().findChild<FrmGrafica*>(QStringLiteral("frmGrafica"));
     ASSERT_TRUE(graph && graph->isVisible());
-    activate(*graph);
+    // The graph opens without taking the keyboard; F6 goes to it.
+    activate(scene());
+    QTest::keyClick(focused(), Qt::Key_F6);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(graph)) << "F6 goes from the scene to its graph";
     QTest::keyClick(graph->focusWidget() ? graph->focusWidget() : graph, Qt::Key_Escape);
     EXPECT_FALSE(graph->isVisible()) << "Esc closes the graph";
     activate(scene());
