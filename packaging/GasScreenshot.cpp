@@ -10,12 +10,12 @@
 #include <QPixmap>
 #include <QScreen>
 
-#include "Clock.h"
+#include "FakeClock.h"
+#include "FakeRandom.h"
 #include "Fonts.h"
 #include "GasEM3.h"
 #include "GasScene.h"
 #include "Gravetat.h"
-#include "Random.h"
 #include "ScreenScale.h"
 
 namespace {

@@ -12,9 +12,11 @@
 #include <QPainter>
 
 #include "CajaPainter.h"
+#include "FakeClock.h"
+#include "FakeRandom.h"
 #include "GasScene.h"
-#include "ShownSurface.h"
 #include "ScreenScale.h"
+#include "ShownSurface.h"
 #include "TwipsView.h"
 
 namespace {

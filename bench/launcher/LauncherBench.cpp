@@ -10,6 +10,8 @@
 #include "CajaPainter.h"
 #include "CajaWidget.h"
 #include "Calibration.h"
+#include "FakeClock.h"
+#include "FakeRandom.h"
 #include "ShownSurface.h"
 
 namespace {

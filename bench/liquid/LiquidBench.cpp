@@ -11,6 +11,7 @@
 
 #include "CajaPainter.h"
 #include "ContactRule.h"
+#include "FakeRandom.h"
 #include "LiquidScene.h"
 #include "ShownSurface.h"
 

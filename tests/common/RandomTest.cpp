@@ -1,5 +1,7 @@
 #include "Random.h"
 
+#include "FakeRandom.h"
+
 #include <gtest/gtest.h>
 
 namespace {

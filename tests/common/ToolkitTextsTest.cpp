@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ApplicationSuite.h"
+#include "TestApplication.h"
 
 namespace {
 

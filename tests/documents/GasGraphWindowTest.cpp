@@ -24,12 +24,14 @@
 #include <QValueAxis>
 #include <gtest/gtest.h>
 
-#include "ApplicationSuite.h"
 #include "CommonMenus.h"
+#include "FakeClock.h"
+#include "FakeRandom.h"
 #include "FrmGrafica.h"
 #include "RuntimeFolder.h"
 #include "SceneCores.h"
 #include "SceneDirector.h"
+#include "TestApplication.h"
 #include "WaitFor.h"
 
 namespace kin::test {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "FakeClock.h"
+#include "FakeRandom.h"
 #include "GasScene.h"
 #include "Rounding.h"
 

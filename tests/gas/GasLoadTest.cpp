@@ -1,5 +1,7 @@
 // The load: geometry and screen scaling, the volume bar's assignments, the container drawing and the
 // initial values.
+#include "FakeClock.h"
+#include "FakeRandom.h"
 #include "GasFixture.h"
 #include "GasTexts.h"
 

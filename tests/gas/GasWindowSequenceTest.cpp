@@ -5,6 +5,8 @@
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
+#include "FakeClock.h"
+#include "FakeRandom.h"
 #include "GasEM3.h"
 #include "GasTexts.h"
 #include "NumberText.h"

@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include "CommonMenus.h"
+#include "FakeClock.h"
+#include "FakeRandom.h"
 #include "GasEM3.h"
 #include "Marking.h"
 #include "NumberText.h"

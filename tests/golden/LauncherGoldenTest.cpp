@@ -7,8 +7,10 @@
 
 #include "BackgroundAnimation.h"
 #include "Calibration.h"
-#include "Recording.h"
+#include "FakeClock.h"
+#include "FakeRandom.h"
 #include "PictureDigest.h"
+#include "Recording.h"
 
 namespace kin::golden {
 namespace {

@@ -1,5 +1,6 @@
 // The title window's animated box: its set-up, its wider walls and the restacking by depth.
 #include "BackgroundAnimation.h"
+#include "FakeRandom.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,5 +1,6 @@
 // The balls of the launcher's animations: walls, contacts, directions and projection.
 #include "BallBox.h"
+#include "FakeRandom.h"
 
 #include <cmath>
 

@@ -5,6 +5,8 @@
 
 #include "BackgroundAnimation.h"
 #include "Calibration.h"
+#include "FakeClock.h"
+#include "FakeRandom.h"
 #include "FrameComparison.h"
 #include "TestApplication.h"
 

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "CalibrationFile.h"
+#include "FakeClock.h"
+#include "FakeRandom.h"
 #include "RuntimeFolder.h"
 
 namespace {

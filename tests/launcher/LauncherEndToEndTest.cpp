@@ -18,12 +18,14 @@
 #include <cstring>
 #include <gtest/gtest.h>
 
+#include "FakeClock.h"
+#include "FakeRandom.h"
 #include "LauncherApp.h"
 #include "LauncherServices.h"
 #include "OptimBoles.h"
 #include "RuntimeFolder.h"
-#include "TestApplication.h"
 #include "Simulets.h"
+#include "TestApplication.h"
 
 namespace {
 

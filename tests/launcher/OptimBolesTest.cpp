@@ -7,6 +7,8 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+#include "FakeClock.h"
+#include "FakeRandom.h"
 #include "Fonts.h"
 #include "RuntimeFolder.h"
 #include "TemporarySettings.h"

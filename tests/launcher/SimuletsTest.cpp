@@ -17,8 +17,9 @@
 #include <gtest/gtest.h>
 
 #include "CalibrationFile.h"
-#include "Fonts.h"
 #include "FakeLauncherServices.h"
+#include "FakeRandom.h"
+#include "Fonts.h"
 #include "Resources.h"
 #include "RuntimeFolder.h"
 #include "TemporarySettings.h"

@@ -13,15 +13,17 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "FakeClock.h"
 #include "FakeLauncherServices.h"
+#include "FakeRandom.h"
 #include "FitSetting.h"
 #include "LayoutChecks.h"
 #include "OptimBoles.h"
 #include "RuntimeFolder.h"
 #include "Simulets.h"
 #include "TemporarySettings.h"
-#include "TwipsPlacement.h"
 #include "TestApplication.h"
+#include "TwipsPlacement.h"
 
 namespace {
 

@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
+#include "FakeClock.h"
+#include "FakeRandom.h"
 #include "Liquid3.h"
 #include "LiquidTexts.h"
 #include "NumberText.h"

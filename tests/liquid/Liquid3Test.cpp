@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "CommonMenus.h"
+#include "FakeClock.h"
+#include "FakeRandom.h"
 #include "Liquid3.h"
 #include "LiquidTexts.h"
 #include "RuntimeFolder.h"

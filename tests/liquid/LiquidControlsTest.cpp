@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "FakeRandom.h"
 #include "LiquidFixture.h"
 #include "LiquidTexts.h"
 #include "ParticleColours.h"

@@ -2,9 +2,9 @@
 // A loaded liquid scene on its own shared state, with a reproducible random stream.
 #include <cmath>
 
+#include "FakeRandom.h"
 #include "Gravetat.h"
 #include "LiquidScene.h"
-#include "Random.h"
 
 namespace kin::test {
 

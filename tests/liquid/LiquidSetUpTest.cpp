@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 
+#include "FakeRandom.h"
 #include "LiquidFixture.h"
 #include "ParticleColours.h"
 

@@ -6,9 +6,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "ApplicationSuite.h"
 #include "Rounding.h"
 #include "SceneBench.h"
+#include "TestApplication.h"
 
 namespace kin::test {
 namespace {

@@ -3,6 +3,8 @@
 // window load; the scene windows are made over them, anew at each opening.
 #include <memory>
 
+#include "FakeClock.h"
+#include "FakeRandom.h"
 #include "GasEM3.h"
 #include "Liquid3.h"
 #include "RuntimeFolder.h"

@@ -5,6 +5,7 @@
 
 #include "DiameterMenu.h"
 #include "DirectionDraw.h"
+#include "FakeRandom.h"
 #include "Marking.h"
 #include "ParticleColours.h"
 #include "ParticleNumberMenu.h"

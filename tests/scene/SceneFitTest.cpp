@@ -25,9 +25,9 @@
 #include "LayoutChecks.h"
 #include "Marking.h"
 #include "ParticleColours.h"
-#include "ApplicationSuite.h"
 #include "SceneBench.h"
 #include "TemporarySettings.h"
+#include "TestApplication.h"
 
 namespace kin::test {
 namespace {

@@ -18,14 +18,14 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "ApplicationSuite.h"
 #include "CajaModel.h"
-#include "Clock.h"
 #include "DiameterMenu.h"
+#include "FakeClock.h"
 #include "Gravetat.h"
 #include "Marking.h"
 #include "Rounding.h"
 #include "SceneWindow.h"
+#include "TestApplication.h"
 
 #ifndef KIN_SEQUENCE_ACTIONS
 #define KIN_SEQUENCE_ACTIONS 4000

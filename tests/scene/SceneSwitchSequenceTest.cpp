@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include "FakeClock.h"
 #include "SceneBench.h"
 #include "SceneSequence.h"
 

@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
+#include "FakeClock.h"
+#include "FakeRandom.h"
 #include "NumberText.h"
 #include "RuntimeFolder.h"
 #include "SceneSequence.h"

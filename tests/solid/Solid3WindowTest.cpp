@@ -13,23 +13,16 @@
 #include <gtest/gtest.h>
 
 #include "CommonMenus.h"
+#include "FakeClock.h"
+#include "FakeRandom.h"
 #include "RuntimeFolder.h"
 #include "Solid3.h"
+#include "TestApplication.h"
 
 namespace {
 
-int argc = 1;
-char arg0[] = "test";
-char* argv[] = {arg0, nullptr};
-
-class Solid3Window : public ::testing::Test {
+class Solid3Window : public kin::test::ApplicationSuite<::testing::Test> {
 protected:
-    static void SetUpTestSuite() { app_ = new QApplication(argc, argv); }
-    static void TearDownTestSuite() {
-        delete app_;
-        app_ = nullptr;
-    }
-
     Solid3Window() { g.CalibratedCount = 64; }
 
     // A new window object on the same core, as the shell makes one at each opening.
@@ -46,7 +39,6 @@ protected:
     }
     static void tick(QTimer* t) { QMetaObject::invokeMethod(t, "timeout"); }
 
-    static inline QApplication* app_ = nullptr;
     kin::test::RuntimeFolder runtime;
     kin::Gravetat g;
     kin::FakeClock clock;

@@ -2,6 +2,7 @@
 // the explanatory texts.
 #include <gtest/gtest.h>
 
+#include "FakeRandom.h"
 #include "ParticleColours.h"
 #include "SolidFixture.h"
 

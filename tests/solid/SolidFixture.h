@@ -3,8 +3,8 @@
 // calibrated count.
 #include <cstdint>
 
+#include "FakeRandom.h"
 #include "Gravetat.h"
-#include "Random.h"
 #include "SolidLattice.h"
 #include "SolidScene.h"
 

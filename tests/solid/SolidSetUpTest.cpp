@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "FakeRandom.h"
 #include "ParticleCircles.h"
 #include "ParticleColours.h"
 #include "Projection.h"

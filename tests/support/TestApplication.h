@@ -1,5 +1,7 @@
 #pragma once
-// The one application object of a launcher test program (its test files share it).
+// The one application object of a test program, shared by all its test files. It is made when a
+// test first needs it and never destroyed: destroying it among the exit handlers races Qt's own
+// global objects.
 #include <QApplication>
 
 namespace kin::test {
@@ -15,6 +17,13 @@ inline QApplication& app() {
 // First base of the fixtures, so the application exists before their widgets.
 struct WithApplication {
     WithApplication() { app(); }
+};
+
+// A test suite of real windows: the application exists before its first test.
+template <class Base>
+class ApplicationSuite : public Base {
+protected:
+    static void SetUpTestSuite() { app(); }
 };
 
 }  // namespace kin::test

@@ -1,0 +1,13 @@
+#include "FakeRandom.h"
+
+namespace kin {
+
+double FakeRandom::next() {
+    ++draws;
+    if (sequence_.empty()) return unitInterval(engine_);
+    const double v = sequence_[index_];
+    index_ = (index_ + 1) % sequence_.size();
+    return v;
+}
+
+}  // namespace kin
