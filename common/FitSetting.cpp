@@ -13,10 +13,15 @@ std::unique_ptr<QSettings> store() {
                                        QStringLiteral("Pantalla"));
 }
 const QString kKey = QStringLiteral("AjustarALaPantalla");
+const QString kProjectorKey = QStringLiteral("VistaPerAProjector");
 }  // namespace
 
 bool fitToScreenChosen() { return store()->value(kKey, true).toBool(); }
 
 void rememberFitToScreen(bool on) { store()->setValue(kKey, on); }
+
+bool projectorViewChosen() { return store()->value(kProjectorKey, false).toBool(); }
+
+void rememberProjectorView(bool on) { store()->setValue(kProjectorKey, on); }
 
 }  // namespace kin

@@ -6,4 +6,9 @@ namespace kin {
 bool fitToScreenChosen();
 void rememberFitToScreen(bool on);
 
+// The pupil's choice "Vista per a projector" (larger text, thicker lines, captions in strong
+// contrast, for the back of a classroom), remembered the same way. Off until switched on.
+bool projectorViewChosen();
+void rememberProjectorView(bool on);
+
 }  // namespace kin

@@ -17,7 +17,7 @@ double twipsPerPixelOf(const QWidget* w) { return twipsPerPixel(w->logicalDpiX()
 
 TwipsView viewOf(const QWidget* w) {
     for (const QWidget* area = w; area; area = area->parentWidget()) {
-        if (const ScreenFit* fit = ScreenFit::of(*area)) return {twipsPerPixelOf(w), fit->view().fit};
+        if (const ScreenFit* fit = ScreenFit::of(*area)) return {twipsPerPixelOf(w), fit->view().fit, fit->projecting()};
     }
     return {twipsPerPixelOf(w), {}};
 }

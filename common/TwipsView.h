@@ -34,14 +34,21 @@ inline ViewFit fitView(double areaWidth, double areaHeight, double layoutWidth, 
 }
 
 struct TwipsView {
+    // The projector view's text (as large as a control's box holds, up to this) and lines, against
+    // the design's.
+    static constexpr double kProjectorText = 1.25, kProjectorLines = 2;
+
     double twipsPerPixel = 15;  // at the factor 1
     ViewFit fit;
+    bool projector = false;  // "Vista per a projector"
 
     double pixelsPerTwip() const { return fit.factor / twipsPerPixel; }
     // A length in twips on the screen, and back (the mouse's twips).
     double pixels(double twips) const { return twips * pixelsPerTwip(); }
     double twips(double pixels) const { return pixels / pixelsPerTwip(); }
     double points(double designPoints) const { return designPoints * fit.factor; }
+    // The width of a drawn line given in pixels at the factor 1.
+    double lineWidth(double designPixels) const { return designPixels * fit.factor * (projector ? kProjectorLines : 1); }
     // A control's place in whole pixels (each value rounded on its own, as at the factor 1).
     PixelRect place(double left, double top, double width, double height) const {
         const auto r = [](double v) { return static_cast<int>(std::lround(v)); };

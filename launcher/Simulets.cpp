@@ -134,6 +134,7 @@ void Simulets::buildMenus() {
     connect(sortir, &QAction::triggered, this, [this] { leave(); });
     opcions->addSeparator();
     fit_->addMenuItem(opcions);
+    fit_->addProjectorMenuItem(opcions);
 
     QAction* simulet = named(menuBar()->addAction(QStringLiteral("Kinetra")), "SimuletP");
     connect(simulet, &QAction::triggered, this, [this] { StartCompanion(kSimulatorPath); });

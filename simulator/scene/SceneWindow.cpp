@@ -77,6 +77,7 @@ QMenu* SceneWindow::addWindowMenu() {
     QMenu* m = kin::addWindowMenu(*this, kind_);
     m->addSeparator();
     fit_->addMenuItem(m);
+    fit_->addProjectorMenuItem(m);
     return m;
 }
 

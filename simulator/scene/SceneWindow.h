@@ -65,7 +65,7 @@ protected:
     virtual void finishLoad() {}
     // How far the window's layout reaches at the layout scale 1, in twips.
     virtual LayoutExtent designExtent() const = 0;
-    // "&Finestra" of the window, with "Ajustar a la pantalla" after its own items.
+    // "&Finestra" of the window, with "Ajustar a la pantalla" and "Vista per a projector" after its own items.
     QMenu* addWindowMenu();
 
     // Shows the core's `ui`, then tells the listener.

@@ -94,13 +94,15 @@ TEST_F(SimuletsTest, MenusAndCaptionsAreThoseOfTheDesign) {
     EXPECT_EQ(bar[1], child<QAction>("SimuletP"));
     EXPECT_EQ(bar[2], child<QAction>("FinRecom"));
     EXPECT_EQ(bar[3], child<QAction>("mnuAutor"));
-    // The design's items keep their places; the fit to the screen comes after them.
+    // The design's items keep their places; the fit to the screen and the projector view come after them.
     const QList<QAction*> opcions = child<QMenu>("mnuOpcions")->actions();
-    ASSERT_EQ(opcions.size(), 4);
+    ASSERT_EQ(opcions.size(), 5);
     EXPECT_EQ(opcions.mid(0, 2), (QList<QAction*>{child<QAction>("OpcionsMinim"), child<QAction>("OpcionsSortir")}));
     EXPECT_TRUE(opcions[2]->isSeparator());
     EXPECT_EQ(opcions[3], child<QAction>("AjustarPantalla"));
     EXPECT_EQ(opcions[3]->text(), "Ajustar a la pantalla");
+    EXPECT_EQ(opcions[4], child<QAction>("VistaProjector")) << "then the projector view";
+    EXPECT_EQ(opcions[4]->text(), "Vista per a projector");
     EXPECT_EQ(child<QMenu>("mnuOpcions")->title(), "&Opcions");
     EXPECT_EQ(child<QAction>("OpcionsMinim")->text(), "Minimitzar");
     EXPECT_EQ(child<QAction>("OpcionsSortir")->text(), "Sortir");

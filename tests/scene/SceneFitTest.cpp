@@ -228,13 +228,16 @@ TEST_P(SceneFitActions, TheSwitchComesAfterTheItemsOfFinestraActsAtOnceAndIsReme
         if (a->text() == "&Finestra") finestra = a->menu();
     ASSERT_NE(finestra, nullptr);
     const QList<QAction*> items = finestra->actions();
-    ASSERT_EQ(items.size(), 6);
+    ASSERT_EQ(items.size(), 7);
     const char* design[] = {"FinPre", "FinTeo", "FinProp", "FinGuia"};
     for (int i = 0; i < 4; ++i) EXPECT_EQ(items[i]->objectName(), design[i]) << "the design's items keep their places";
     EXPECT_TRUE(items[4]->isSeparator());
     EXPECT_EQ(items[5]->text(), "Ajustar a la pantalla");
     EXPECT_TRUE(items[5]->isCheckable());
     EXPECT_TRUE(items[5]->isChecked()) << "on by default";
+    EXPECT_EQ(items[6]->text(), "Vista per a projector");
+    EXPECT_TRUE(items[6]->isCheckable());
+    EXPECT_FALSE(items[6]->isChecked()) << "off by default";
 
     const int fittedWidth = w.caja()->width();
     items[5]->trigger();
