@@ -44,7 +44,8 @@ protected:
         const Screen s = GetParam();
         const double t = 1440.0 / window.logicalDpiX();
         const double menu = window.menuBar()->sizeHint().height();
-        choice = kin::chooseScreenScale(s.width * t, (s.height - menu) * t, kin::kTitleLayoutExtent);
+        choice = kin::layoutScale(kin::chooseScreenScale(s.width * t, (s.height - menu) * t, kin::kTitleLayoutExtent),
+                                  kin::fitToScreenChosen());
         window.load(choice);
         window.showNormal();
         window.setGeometry(0, 0, s.width, s.height);
@@ -71,9 +72,8 @@ TEST_P(TitleFit, FillsTheScreenWithEveryControlAndPageInside) {
     const kin::TwipsView v = window.fit().view();
     const double layoutW = kin::kTitleLayoutExtent.widthTwips * choice.scale / v.twipsPerPixel;
     const double layoutH = kin::kTitleLayoutExtent.heightTwips * choice.scale / v.twipsPerPixel;
-    ASSERT_LE(layoutW, area.width()) << "the chosen scale fits the width";
-    ASSERT_LE(layoutH, area.height()) << "and the height";
-    EXPECT_DOUBLE_EQ(v.fit.factor, std::max(1.0, std::min(area.width() / layoutW, area.height() / layoutH)));
+    EXPECT_EQ(choice.scale, 1.0f) << "the fit on: the layout of scale 1 on every screen";
+    EXPECT_DOUBLE_EQ(v.fit.factor, std::min(area.width() / layoutW, area.height() / layoutH));
     // Filled in one dimension, centred in the other.
     const double spareW = area.width() - layoutW * v.fit.factor, spareH = area.height() - layoutH * v.fit.factor;
     EXPECT_LT(std::min(spareW, spareH), 1.0);

@@ -57,7 +57,8 @@ struct Simulator : SceneBench {
         QMenuBar bar;
         bar.addMenu(QStringLiteral("&Arxiu"));
         const double menu = bar.sizeHint().height();
-        const ScreenScaleChoice c = chooseScreenScale(s.width * t, (s.height - menu) * t, kSceneLayoutExtent);
+        const ScreenScaleChoice c =
+            layoutScale(chooseScreenScale(s.width * t, (s.height - menu) * t, kSceneLayoutExtent), fitToScreenChosen());
         g.ScreenScale = c.scale;
         g.ScreenRescaled = c.rescaled;
         return show(s);
@@ -122,8 +123,9 @@ TEST_P(SceneFit, EveryControlInsideNoNewOverlapsAndTheSameTwips) {
     const double t = v.twipsPerPixel;
     const LayoutExtent e = w.layoutExtent();
     const double layoutW = e.widthTwips / t, layoutH = e.heightTwips / t;
-    ASSERT_LE(layoutW, area.width()) << "the chosen scale fits the width";
-    ASSERT_LE(layoutH, area.height()) << "and the height";
+    EXPECT_EQ(sim.g.ScreenScale, 1.0f) << "the fit on: the layout of scale 1 on every screen";
+    ASSERT_LE(layoutW * v.fit.factor, area.width() + 1e-9) << "the fitted layout fits the width";
+    ASSERT_LE(layoutH * v.fit.factor, area.height() + 1e-9) << "and the height";
     EXPECT_DOUBLE_EQ(v.fit.factor, std::min(area.width() / layoutW, area.height() / layoutH));
     EXPECT_LT(std::min(area.width() - layoutW * v.fit.factor, area.height() - layoutH * v.fit.factor), 1.0)
         << "the layout fills the window in one dimension";

@@ -14,6 +14,7 @@
 
 #include "CommonMenus.h"
 #include "RuntimeFolder.h"
+#include "TemporarySettings.h"
 #include "Solid3.h"
 
 namespace {
@@ -47,6 +48,7 @@ protected:
     static void tick(QTimer* t) { QMetaObject::invokeMethod(t, "timeout"); }
 
     static inline QApplication* app_ = nullptr;
+    kin::test::TemporarySettings settings{false};  // the design's pixels, on any test screen
     kin::test::RuntimeFolder runtime;
     kin::Gravetat g;
     kin::FakeClock clock;
