@@ -2,6 +2,7 @@
 // the window, no new overlaps, the twips figures and the tables the same with the fit on and off,
 // and a click on a particle that hits it at any factor.
 #include <map>
+#include <set>
 #include <memory>
 #include <tuple>
 
@@ -150,6 +151,23 @@ INSTANTIATE_TEST_SUITE_P(Screens, SceneFit, ::testing::Combine(::testing::Values
                              return sceneName(std::get<1>(info.param)) + "_" + std::to_string(s.width) + "x" +
                                     std::to_string(s.height);
                          });
+
+class SceneFitVolume : public ApplicationSuite<::testing::Test> {};
+
+// The pupils of one classroom read the same numbers: with the fit on, the gas scene opens with the
+// volume of the layout of scale 1 on every screen; off, the screens' own scales differ.
+TEST_F(SceneFitVolume, TheGasSceneOpensWithOneVolumeOnEveryScreenWithTheFitOn) {
+    for (const bool fit : {true, false}) {
+        std::set<std::string> volumes;
+        for (const Screen s : kScreens) {
+            Simulator sim(SceneKind::Gas, fit);
+            sim.open(s);
+            volumes.insert(sim.window->findChild<QLineEdit*>("txtVolum")->text().toStdString());
+        }
+        if (fit) EXPECT_EQ(volumes, (std::set<std::string>{" 3243"})) << "216 particles in the 7000-twip cube";
+        else EXPECT_GT(volumes.size(), 1u) << "the rule's scales: the design as it was";
+    }
+}
 
 class SceneFitActions : public ApplicationSuite<::testing::TestWithParam<SceneKind>> {};
 
