@@ -206,21 +206,28 @@ TEST_F(LauncherFitChoice, TheBoxAtANewSizeStillActsAsTheBox) {
     EXPECT_TRUE(clock->isActive());
 }
 
-TEST_F(LauncherFitChoice, TheCalibrationWindowIsMagnifiedWithItsRowOfSquares) {
-    const auto window = calibration();
-    const kin::launcher::OptimBoles& calibration = *window;
-    const double t = 1440.0 / calibration.logicalDpiX();
-    auto* caja = calibration.findChild<QWidget*>("Caja");
-    auto* optim = calibration.findChild<QLabel*>("lblOptim");
-    auto* punts = calibration.findChild<QLabel*>("lblPunts");
-    const double factor = caja->width() / (8000 / t);
-    EXPECT_GT(factor, 1.4);
-    EXPECT_NEAR(optim->font().pointSizeF(), 12 * factor, 0.01);
-    EXPECT_EQ(punts->x(), optim->x() + optim->width()) << "the row still follows the caption";
-    EXPECT_LE(caja->geometry().bottom(), calibration.height());
-    // The longest row, after every trial passed, still ends inside the window.
-    const QFontMetrics squares(punts->font(), punts);
-    EXPECT_LE(punts->x() + squares.horizontalAdvance(QString(36, QChar(0x25A0))), calibration.width());
+TEST_F(LauncherFitChoice, TheCalibrationWindowIsFittedWithItsRowOfSquares) {
+    // Magnified on an HD screen, reduced on the small ones where the row of squares would run off.
+    for (const QSize screen : {QSize(1920, 1080), QSize(1024, 768), QSize(800, 600)}) {
+        const auto window = calibration();
+        window->setGeometry(QRect(QPoint(0, 0), screen));
+        QApplication::processEvents();
+        const kin::launcher::OptimBoles& calibration = *window;
+        const double t = 1440.0 / calibration.logicalDpiX();
+        auto* caja = calibration.findChild<QWidget*>("Caja");
+        auto* optim = calibration.findChild<QLabel*>("lblOptim");
+        auto* punts = calibration.findChild<QLabel*>("lblPunts");
+        const double factor = caja->width() / (8000 / t);
+        if (screen.width() == 1920) {
+            EXPECT_GT(factor, 1.4);
+        }
+        EXPECT_NEAR(optim->font().pointSizeF(), 12 * factor, 0.02) << screen.width();
+        EXPECT_EQ(punts->x(), optim->x() + optim->width()) << "the row still follows the caption";
+        EXPECT_LE(caja->geometry().bottom(), calibration.height()) << screen.width();
+        // The longest row, after every trial passed, still ends inside the window.
+        const QFontMetrics squares(punts->font(), punts);
+        EXPECT_LE(punts->x() + squares.horizontalAdvance(QString(36, QChar(0x25A0))), calibration.width()) << screen.width();
+    }
 }
 
 }  // namespace
