@@ -115,6 +115,25 @@ TEST_P(TitleFit, TheBackgroundCoversTheWholeWindow) {
         EXPECT_NE(shown.pixelColor(p), plain) << p.x() << ", " << p.y();
 }
 
+// The pages and the texture are read in the variant as sharp as the screen shows them: the plain
+// picture where the view does not magnify it by more than a quarter, else one drawn at 2 or 4
+// times its pixels.
+TEST_P(TitleFit, PicturesAreReadAsSharpAsTheScreenShowsThem) {
+    open();
+    showPage("FinRecom");
+    const auto* page = window.findChild<kin::launcher::PictureBox*>("picRecom");
+    ASSERT_TRUE(page && !page->picture().isNull());
+    const double shown = window.fit().view().fit.factor * page->devicePixelRatioF();
+    const int ratio = shown <= 1.25 ? 1 : shown <= 2.5 ? 2 : 4;
+    EXPECT_EQ(page->picture().devicePixelRatio(), ratio) << shown;
+    EXPECT_NEAR(page->picture().deviceIndependentSize().width(), 297, 1) << "drawn at the plain page's size";
+    const auto* backdrop = window.findChild<kin::launcher::Backdrop*>("SimuletsFons");
+    ASSERT_NE(backdrop, nullptr);
+    // The texture covers the window at its own pixels, 1920 x 1200, magnified only on a larger window.
+    const double cover = std::max({1.0, backdrop->width() / 1920.0, backdrop->height() / 1200.0}) * backdrop->devicePixelRatioF();
+    EXPECT_EQ(backdrop->picture().devicePixelRatio(), cover > 1.25 ? 2 : 1) << cover;
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, TitleFit, ::testing::ValuesIn(kScreens),
                          [](const auto& info) { return std::to_string(info.param.width) + "x" + std::to_string(info.param.height); });
 
