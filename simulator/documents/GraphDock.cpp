@@ -18,6 +18,8 @@ constexpr const char* kCaption = "Gràfica";
 // The graph's least share of the window's width, docked: on a 4:3 screen the layout fills the width
 // and the graph takes this much of it (the pupil can move the split).
 constexpr double kLeastShare = 0.4;
+// Floating, the least width of the free part right of the controls that it takes as its place.
+constexpr int kLeastFloatingWidth = 300;
 
 }  // namespace
 
@@ -74,7 +76,8 @@ void GraphDock::place(bool fitted) {
 
 void GraphDock::placeBesideControls() {
     // In the free part of the screen right of the gas window's controls, so the container, the
-    // bars and the table stay in view; never narrower than 40 % of the screen.
+    // bars and the table stay in view, where that part holds a graph one can read; else never
+    // narrower than 40 % of the screen.
     const QScreen* screen = gas_.screen();
     const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
     const int margin = area.width() / 60;
@@ -85,7 +88,10 @@ void GraphDock::placeBesideControls() {
     // Never narrower than its buttons either: on a small screen it then covers more of the controls
     // rather than reaching past the screen's edge.
     const int leftOfButtons = area.right() - margin - minimumSizeHint().width();
-    const int left = std::max(area.left(), std::min({contentRight + margin, area.right() - area.width() * 40 / 100, leftOfButtons}));
+    const int besideControls = contentRight + margin;
+    const int left = area.right() - margin - besideControls >= std::max(kLeastFloatingWidth, minimumSizeHint().width())
+                         ? besideControls
+                         : std::max(area.left(), std::min({besideControls, area.right() - area.width() * 40 / 100, leftOfButtons}));
     setGeometry(left, area.top() + area.height() / 12, area.right() - margin - left, area.height() * 62 / 100);
 }
 
