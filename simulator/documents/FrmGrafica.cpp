@@ -200,7 +200,7 @@ void FrmGrafica::buildChart() {
 }
 
 void FrmGrafica::fitTexts() {
-    const double scale = std::clamp(chart_->size().width() / kFullTextWidth, kLeastTextScale, 1.0);
+    const double scale = std::clamp(chart_->size().width() / kFullTextWidth, kLeastTextScale, std::max(1.0, magnification_));
     if (scale != textScale_) {
         textScale_ = scale;
         chart_->legend()->setFont(pointFont(kLabelPoints * scale));
@@ -209,6 +209,12 @@ void FrmGrafica::fitTexts() {
         fitAxes();
     }
     fitTitle();
+}
+
+void FrmGrafica::setTextMagnification(double factor) {
+    if (factor == magnification_) return;
+    magnification_ = factor;
+    fitTexts();
 }
 
 void FrmGrafica::fitTitle() {

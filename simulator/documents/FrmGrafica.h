@@ -43,6 +43,9 @@ public:
     void showTable();
 
     void setServices(Services s) { services_ = std::move(s); }
+    // The gas window's view factor while it is fitted to the screen (1 otherwise): the graph's texts
+    // grow with it as far as the graph's width allows, as the scene's do.
+    void setTextMagnification(double factor);
     void setView(GraphView view);
     const TableGraph& graph() const { return graph_; }
     QChart* chart() const { return chart_; }
@@ -75,6 +78,7 @@ private:
     Services services_;
     GraphView view_ = GraphView::Direct;
     double textScale_ = 1;  // of the chart's texts, for its width
+    double magnification_ = 1;
     GraphTable shownTable_;
     TableGraph graph_;
 

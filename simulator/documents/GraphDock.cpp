@@ -8,6 +8,7 @@
 #include <QScreen>
 
 #include "CommonMenus.h"
+#include "FrmGrafica.h"
 #include "ScreenFit.h"
 
 namespace kin {
@@ -30,7 +31,8 @@ int dockedGraphWidth(int width, int height, double layoutWidth, double layoutHei
     return static_cast<int>(std::max(free, kLeastShare * width));
 }
 
-GraphDock::GraphDock(QWidget* graph, QMainWindow& gasWindow) : QDockWidget(&gasWindow), gas_(gasWindow) {
+GraphDock::GraphDock(FrmGrafica* graph, QMainWindow& gasWindow)
+    : QDockWidget(&gasWindow), gas_(gasWindow), graph_(graph) {
     setObjectName(QStringLiteral("dockGrafica"));
     setWindowTitle(QString::fromUtf8(kCaption));
     setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
@@ -66,12 +68,19 @@ void GraphDock::place(bool fitted) {
     show();
     raise();
     if (gasActive) gas_.activateWindow();
-    if (!fitted) return;
+    if (!fitted) {
+        graph_->setTextMagnification(1);
+        return;
+    }
     const ScreenFit* fit = ScreenFit::of(*inside);
     const double t = fit ? fit->view().twipsPerPixel : 15;
     const LayoutExtent e = fit ? fit->layoutExtent() : LayoutExtent{};
-    gas_.resizeDocks({this}, {dockedGraphWidth(width, inside->height(), e.widthTwips / t, e.heightTwips / t)},
-                     Qt::Horizontal);
+    const double layoutWidth = e.widthTwips / t, layoutHeight = e.heightTwips / t;
+    const int graphWidth = dockedGraphWidth(width, inside->height(), layoutWidth, layoutHeight);
+    gas_.resizeDocks({this}, {graphWidth}, Qt::Horizontal);
+    // The factor the fit gives the scene beside it: the graph's texts grow as the scene's do.
+    if (layoutWidth > 0 && layoutHeight > 0)
+        graph_->setTextMagnification(std::min((width - graphWidth) / layoutWidth, inside->height() / layoutHeight));
 }
 
 void GraphDock::placeBesideControls() {

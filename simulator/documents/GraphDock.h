@@ -10,6 +10,8 @@ class QMainWindow;
 
 namespace kin {
 
+class FrmGrafica;
+
 // The docked graph's width in logical pixels on an inside of `width` × `height`: what the layout
 // (`layoutWidth` × `layoutHeight` at the factor 1) leaves free at the right when fitted to the whole
 // height, and never less than a share of the window that leaves a graph one can read.
@@ -18,7 +20,7 @@ int dockedGraphWidth(int width, int height, double layoutWidth, double layoutHei
 class GraphDock : public QDockWidget {
 public:
     // Takes `graph` as its content; a child of the gas window, so it goes with it.
-    GraphDock(QWidget* graph, QMainWindow& gasWindow);
+    GraphDock(FrmGrafica* graph, QMainWindow& gasWindow);
 
     // Shows the graph, docked or floating as the switch says, without taking the gas window's focus.
     void open();
@@ -32,6 +34,7 @@ private:
     void placeBesideControls();
 
     QMainWindow& gas_;
+    FrmGrafica* graph_;
 };
 
 }  // namespace kin

@@ -259,6 +259,23 @@ TEST(DockedGraphWidth, TheRoomTheFittedLayoutLeavesAndNeverLessThanASharePupilsC
         EXPECT_EQ(dockedGraphWidth(c.width, c.height, 1015, 692), c.graph) << c.width << " x " << c.height;
 }
 
+TEST_F(GasGraphWindowTest, OnALargeScreenTheTextsGrowWithTheFitAndKeepTheirSizeWithoutIt) {
+    measuredGasWindow();
+    gas().showNormal();
+    gas().setGeometry(0, 0, 2560, 1440);
+    trigger("DadesPT");
+    trigger("DadesGrafica");
+    QTest::qWait(100);
+    FrmGrafica* window = graph();
+    ASSERT_NE(window, nullptr);
+    const double fitted = window->chart()->titleFont().pointSizeF();
+    EXPECT_GT(fitted, 16) << "the scene beside it is magnified: so are the graph's texts";
+    action("AjustarPantalla")->trigger();
+    QTest::qWait(100);
+    EXPECT_TRUE(dock()->isFloating());
+    EXPECT_LE(window->chart()->titleFont().pointSizeF(), 16) << "the design's sizes without the fit";
+}
+
 TEST_F(GasGraphWindowTest, SwitchingStateClosesTheGraph) {
     measuredGasWindow();
     trigger("DadesPV");
