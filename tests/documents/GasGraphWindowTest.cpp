@@ -34,6 +34,7 @@
 #include "RuntimeFolder.h"
 #include "SceneCores.h"
 #include "SceneDirector.h"
+#include "TemporarySettings.h"
 #include "WaitFor.h"
 
 namespace kin::test {
@@ -122,6 +123,7 @@ protected:
         ASSERT_TRUE(waitFor([&] { return gas().tableText().size() > before; }));
     }
 
+    TemporarySettings settings{true};  // the pupil's choice of the fit, switched by some tests
     RuntimeFolder runtime;
     Gravetat g;
     FakeClock clock;
