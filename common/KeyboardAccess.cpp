@@ -1,6 +1,7 @@
 #include "KeyboardAccess.h"
 
 #include <QApplication>
+#include <QDockWidget>
 
 #include <algorithm>
 #include <QFocusEvent>
@@ -71,18 +72,47 @@ QList<QWidget*> readingOrder(QWidget& window) {
     return ordered;
 }
 
-// The windows F6 moves between: the shown windows of the program, the scenes first.
-QList<QWidget*> shownWindows() {
+// What F6 moves between: the shown windows of the program (the scenes first) and the panes docked
+// in them (a graph beside its scene), each window followed by its panes.
+QList<QWidget*> panes() {
     QList<QWidget*> windows;
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->isVisible() && !(w->windowType() == Qt::Popup) && !w->isMinimized()) windows << w;
+        if (w->isVisible() && w->windowType() != Qt::Popup && !w->isMinimized()) windows << w;
     }
     const auto rank = [](const QWidget* w) { return w->findChild<QWidget*>(QStringLiteral("Caja"), Qt::FindDirectChildrenOnly) ? 0 : 1; };
     std::sort(windows.begin(), windows.end(), [&](const QWidget* a, const QWidget* b) {
         if (rank(a) != rank(b)) return rank(a) < rank(b);
         return a->objectName() < b->objectName();
     });
-    return windows;
+    QList<QWidget*> all;
+    for (QWidget* w : windows) {
+        all << w;
+        for (QDockWidget* dock : w->findChildren<QDockWidget*>())
+            if (dock->isVisible() && !dock->isFloating() && dock->window() == w) all << dock;
+    }
+    return all;
+}
+
+// The pane that holds `w`: its docked pane, or its window.
+QWidget* paneOf(QWidget* w) {
+    for (QWidget* p = w; p && !p->isWindow(); p = p->parentWidget())
+        if (auto* dock = qobject_cast<QDockWidget*>(p); dock && !dock->isFloating()) return dock;
+    return w->window();
+}
+
+void enter(QWidget* pane) {
+    if (pane->isWindow()) {
+        pane->raise();
+        pane->activateWindow();
+        return;
+    }
+    // Into a docked pane: its first control that Tab reaches.
+    for (QWidget* w : pane->findChildren<QWidget*>()) {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled()) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
 }
 
 class Keyboard final : public QObject {
@@ -120,18 +150,17 @@ protected:
                 }
                 QWidget* window = w->window();
                 if (key->key() == Qt::Key_F6 && key->modifiers() == Qt::NoModifier) {
-                    const QList<QWidget*> windows = shownWindows();
-                    if (windows.size() > 1) {
-                        QWidget* next = windows[(windows.indexOf(window) + 1) % windows.size()];
-                        next->raise();
-                        next->activateWindow();
-                    }
+                    const QList<QWidget*> all = panes();
+                    if (all.size() > 1) enter(all[(all.indexOf(paneOf(w)) + 1) % all.size()]);
                     return true;
                 }
-                if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier &&
-                    windowsClosedByEscape().contains(window->objectName())) {
-                    window->close();
-                    return true;
+                if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+                    QWidget* pane = paneOf(w);
+                    if (pane != window || windowsClosedByEscape().contains(window->objectName())) {
+                        pane->close();
+                        if (pane != window) window->activateWindow();
+                        return true;
+                    }
                 }
                 break;
             }
@@ -161,7 +190,7 @@ private:
 }  // namespace
 
 QStringList windowsClosedByEscape() {
-    return {QStringLiteral("frmGrafica"), QStringLiteral("frmAjudaG"), QStringLiteral("frmAjudaL"),
+    return {QStringLiteral("frmGrafica"), QStringLiteral("dockGrafica"), QStringLiteral("frmAjudaG"), QStringLiteral("frmAjudaL"),
             QStringLiteral("frmAjudaS")};
 }
 

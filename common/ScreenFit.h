@@ -23,6 +23,7 @@ public:
 
     // How far the layout reaches, in twips as laid out (the layout scale already applied).
     void setLayoutExtent(LayoutExtent extent);
+    LayoutExtent layoutExtent() const { return extent_; }
     bool fitting() const { return on_; }
     // Switches the fit on or off (off: the layout's exact pixels), remembering nothing.
     void setFitting(bool on);

@@ -19,14 +19,13 @@ struct ViewFit {
     double offsetX = 0, offsetY = 0;  // logical pixels
 };
 
-// The largest uniform magnification of a layout that fits the area, centred where one dimension is
-// left over. A layout larger than the area in either dimension is shown as designed: not shrunk,
-// and from the area's top left corner.
+// The largest uniform factor at which a layout fits the area, centred where one dimension is left
+// over: a magnification on a large screen, a reduction on a screen smaller than the layout (the
+// layout of scale 1 on every screen keeps everything in reach). An empty area keeps the factor 1.
 inline ViewFit fitView(double areaWidth, double areaHeight, double layoutWidth, double layoutHeight) {
     ViewFit v;
-    if (layoutWidth <= 0 || layoutHeight <= 0) return v;
+    if (layoutWidth <= 0 || layoutHeight <= 0 || areaWidth <= 0 || areaHeight <= 0) return v;
     const double factor = std::min(areaWidth / layoutWidth, areaHeight / layoutHeight);
-    if (factor < 1) return v;
     v.factor = factor;
     v.offsetX = std::max(0.0, std::floor((areaWidth - layoutWidth * factor) / 2));
     v.offsetY = std::max(0.0, std::floor((areaHeight - layoutHeight * factor) / 2));

@@ -2,6 +2,8 @@
 
 #include <QCloseEvent>
 
+#include "FitSetting.h"
+
 namespace kin::launcher {
 
 ControlPantalla::ControlPantalla(std::function<void(ScreenScaleChoice)> chosen) : chosen_(std::move(chosen)) {
@@ -11,7 +13,7 @@ ControlPantalla::ControlPantalla(std::function<void(ScreenScaleChoice)> chosen) 
 void ControlPantalla::tick() {
     done_ = true;
     const QSizeF inside = insideTwips();
-    chosen_(chooseScreenScale(inside.width(), inside.height(), kTitleLayoutExtent));
+    chosen_(layoutScale(chooseScreenScale(inside.width(), inside.height(), kTitleLayoutExtent), fitToScreenChosen()));
     close();
 }
 

@@ -70,7 +70,7 @@ Simulets::Simulets(Random& random, LauncherServices& services, QString folder)
     setWindowIcon(QIcon(loadPicture(folder_, kIconPicture)));
 
     backdrop_ = named(new Backdrop(this, QColor(192, 192, 255)), "SimuletsFons");
-    backdrop_->setPicture(loadCompactPicture(QDir(folder_).filePath(kBackgroundPicture)));
+    backdrop_->setPictureFile(QDir(folder_).filePath(kBackgroundPicture));
     backdrop_->onHover = [this] { ClearHoverBorders(); };
     setCentralWidget(backdrop_);
 

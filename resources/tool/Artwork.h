@@ -6,7 +6,9 @@
 
 namespace res {
 
-QImage waterTexture();   // 1134 x 850, pale turquoise
+// Pale turquoise, 1920 x 1200 (wide enough for the title window on the screens of today without
+// the fit), drawn at `ratio` device pixels per pixel (the sharper variants of high-DPI screens).
+QImage waterTexture(int ratio = 1);
 QImage pointerHand();    // 32 x 32, transparent, a hand pointing left with the fingertip at (1, 11)
 // The same hand, the window's and the desktop's icon, on a transparent square of `size` pixels
 // (drawn for 32).

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
@@ -10,20 +11,18 @@
 #include <QClipboard>
 #include <QDateTime>
 #include <QDir>
-#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLegendMarker>
 #include <QLineSeries>
-#include <QMainWindow>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScatterSeries>
-#include <QScreen>
 #include <QSvgGenerator>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -31,6 +30,7 @@
 #include "CommonMenus.h"
 #include "DocumentPlaces.h"
 #include "GasEM3.h"
+#include "GraphDock.h"
 #include "QtDocumentServices.h"
 
 namespace kin {
@@ -43,6 +43,8 @@ constexpr const char* kCopy = "Copiar";
 constexpr const char* kInverse = "P en funció de 1/V";
 constexpr const char* kPointsName = "Taula";
 constexpr const char* kPngFilter = "Imatge PNG (*.png)";
+// Shown instead of empty axes while no table is being built (after "Esborrar taula").
+constexpr const char* kNoTableHint = "Sense taula. Trieu una taula al menú «Dades» i la gràfica s'hi dibuixarà punt a punt.";
 
 // Sizes for a projected classroom screen: points and text readable from the back of the room.
 constexpr qreal kMarkerSize = 18;
@@ -50,15 +52,21 @@ constexpr int kLawWidth = 3;
 constexpr int kTitlePoints = 16;
 constexpr int kAxisTitlePoints = 14;
 constexpr int kLabelPoints = 12;
+// A graph narrower than this many pixels (docked on a small screen) draws its texts smaller, down
+// to the least scale, so the plot keeps most of the window.
+constexpr qreal kFullTextWidth = 520;
+constexpr qreal kLeastTextScale = 0.65;
 constexpr qreal kTitleSlack = 12;  // pixels kept free at each end of a title line
+constexpr int kHintPoints = 14;
+constexpr int kChartMargin = 4;  // pixels
 // The saved picture is drawn at twice the window's size, sharp enough for a printed report.
 constexpr qreal kImageScale = 2;
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
-QFont pointFont(int points, bool bold = false) {
+QFont pointFont(double points, bool bold = false) {
     QFont f = QApplication::font();
-    f.setPointSize(points);
+    f.setPointSizeF(points);
     f.setBold(bold);
     return f;
 }
@@ -79,6 +87,15 @@ double fittedInterval(const QValueAxis& axis, const GraphAxis& a, qreal room, bo
     return interval;
 }
 
+// The axis title at its design size, or smaller down to the labels' size where the plot's side
+// (`room` pixels, 0 before the layout) is shorter than it: the chart would cut it short.
+QFont axisTitleFont(const QString& title, qreal room, double textScale) {
+    QFont font = pointFont(kAxisTitlePoints * textScale);
+    while (room > 0 && font.pointSizeF() > kLabelPoints * textScale && QFontMetricsF(font).horizontalAdvance(title) > room)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    return font;
+}
+
 void applyAxis(QValueAxis* axis, const GraphAxis& a, qreal room, bool sideBySide) {
     // Fixed ticks while the range changes: an interval meant for a short range over a long one
     // would make the chart lay out thousands of labels.
@@ -91,30 +108,16 @@ void applyAxis(QValueAxis* axis, const GraphAxis& a, qreal room, bool sideBySide
     axis->setTickType(QValueAxis::TicksDynamic);
 }
 
-// The words of `text` in lines no wider than `width` at `font`, escaped for the chart's rich text:
-// the chart elides a title wider than itself, which would cut the table's conditions off.
-QString wrappedLines(const QString& text, const QFont& font, qreal width) {
+// The first of `forms` (longest first) that fits `width` at `font`, else the last cut short with
+// "…": one line, so the plot keeps its height on a small screen. Escaped for the chart's rich text.
+QString oneLine(const std::vector<std::string>& forms, const QFont& font, qreal width) {
     const QFontMetricsF metrics(font);
-    QStringList lines;
     QString line;
-    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-        if (!line.isEmpty() && metrics.horizontalAdvance(longer) > width) {
-            lines << line.toHtmlEscaped();
-            line = word;
-        } else {
-            line = longer;
-        }
+    for (const std::string& form : forms) {
+        line = qs(form);
+        if (metrics.horizontalAdvance(line) <= width) return line.toHtmlEscaped();
     }
-    if (!line.isEmpty()) lines << line.toHtmlEscaped();
-    return lines.join(QStringLiteral("<br>"));
-}
-
-qreal widestWord(const QString& text, const QFont& font) {
-    const QFontMetricsF metrics(font);
-    qreal widest = 0;
-    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) widest = std::max(widest, metrics.horizontalAdvance(word));
-    return widest;
+    return metrics.elidedText(line, Qt::ElideRight, width).toHtmlEscaped();
 }
 
 QList<QPointF> pointsOf(const std::vector<GraphPoint>& v) {
@@ -145,18 +148,12 @@ FrmGrafica::Services FrmGrafica::desktopServices() {
             [](QWidget* owner) { QtDocumentServices().showFailure(owner); }};
 }
 
-FrmGrafica::FrmGrafica(const GasScene& scene, const Gravetat& g, QWidget* gasWindow)
-    : QWidget(gasWindow, Qt::Tool), scene_(scene), g_(g), gasWindow_(gasWindow), services_(desktopServices()) {
+FrmGrafica::FrmGrafica(const GasScene& scene, const Gravetat& g, QWidget* parent)
+    : QWidget(parent), scene_(scene), g_(g), services_(desktopServices()) {
     setObjectName(QStringLiteral("frmGrafica"));
     setWindowTitle(QString::fromUtf8(kCaption));
-    // Opening it leaves the pupil working in the gas window.
-    setAttribute(Qt::WA_ShowWithoutActivating);
     buildChart();
     buildControls();
-
-    // Leaving the gas scene hides its window (it is deleted later): the graph goes with it.
-    gasWindow_->installEventFilter(this);
-    placeBesideGasWindow();
     shownTable_ = graphTableOf(scene_, g_);
     redraw();
 }
@@ -191,34 +188,54 @@ void FrmGrafica::buildChart() {
         s->attachAxis(yAxis_);
     }
 
+    // Little room around the plot: on a small screen the graph is narrow.
+    chart_->setMargins(QMargins(kChartMargin, kChartMargin, kChartMargin, kChartMargin));
+    chart_->setBackgroundRoundness(0);
     chartView_ = new QChartView(chart_, this);
+    chartView_->setFrameShape(QFrame::NoFrame);
     chartView_->setRenderHint(QPainter::Antialiasing);
-    // A narrower window breaks the title into more lines and labels fewer ticks.
-    connect(chart_, &QGraphicsWidget::geometryChanged, this, [this] { fitTitle(); });
+    // A narrower window shortens the title and labels fewer ticks.
+    connect(chart_, &QGraphicsWidget::geometryChanged, this, [this] { fitTexts(); });
     connect(chart_, &QChart::plotAreaChanged, this, [this] { fitAxes(); });
+}
+
+void FrmGrafica::fitTexts() {
+    const double scale = std::clamp(chart_->size().width() / kFullTextWidth, kLeastTextScale, std::max(1.0, magnification_));
+    if (scale != textScale_) {
+        textScale_ = scale;
+        chart_->legend()->setFont(pointFont(kLabelPoints * scale));
+        for (QValueAxis* a : {xAxis_, yAxis_}) a->setLabelsFont(pointFont(kLabelPoints * scale));
+        for (QAbstractButton* b : findChildren<QAbstractButton*>()) b->setFont(pointFont(kLabelPoints * scale));
+        fitAxes();
+    }
+    fitTitle();
+}
+
+void FrmGrafica::setTextMagnification(double factor) {
+    if (factor == magnification_) return;
+    magnification_ = factor;
+    fitTexts();
 }
 
 void FrmGrafica::fitTitle() {
     const QMargins margins = chart_->margins();
     const qreal width = chart_->size().width() - margins.left() - margins.right() - 2 * kTitleSlack;
-    const QString title = qs(graph_.title), caption = qs(graph_.caption);
-    // A word wider than the chart on a line of its own: a smaller font, down to the labels' size.
-    QFont font = pointFont(kTitlePoints, true);
-    while (font.pointSize() > kLabelPoints && widestWord(title + QLatin1Char(' ') + caption, font) > width)
-        font.setPointSize(font.pointSize() - 1);
+    const QFont font = pointFont(kTitlePoints * textScale_, true);
     QFont captionFont = font;
     captionFont.setBold(false);
-    QString html = wrappedLines(title, font, width);
-    if (!caption.isEmpty())
-        html += QStringLiteral("<br><span style=\"font-weight:normal\">%1</span>").arg(wrappedLines(caption, captionFont, width));
+    QString html = oneLine(graph_.titleForms, font, width);
+    if (!graph_.captionForms.empty())
+        html += QStringLiteral("<br><span style=\"font-weight:normal\">%1</span>").arg(oneLine(graph_.captionForms, captionFont, width));
     if (font != chart_->titleFont()) chart_->setTitleFont(font);
     if (html != chart_->title()) chart_->setTitle(html);
 }
 
 void FrmGrafica::fitAxes() {
-    const auto fit = [](QValueAxis* axis, const GraphAxis& a, qreal room, bool sideBySide) {
+    const auto fit = [this](QValueAxis* axis, const GraphAxis& a, qreal room, bool sideBySide) {
         const double interval = fittedInterval(*axis, a, room, sideBySide);
         if (axis->tickInterval() != interval) axis->setTickInterval(interval);
+        const QFont titleFont = axisTitleFont(axis->titleText(), room, textScale_);
+        if (titleFont != axis->titleFont()) axis->setTitleFont(titleFont);
     };
     const QRectF plot = chart_->plotArea();
     fit(xAxis_, graph_.x, plot.width(), true);
@@ -244,41 +261,16 @@ void FrmGrafica::buildControls() {
     buttons->addStretch();
     buttons->addWidget(cmdDesar);
     buttons->addWidget(cmdCopiar);
+    hint_ = new QLabel(QString::fromUtf8(kNoTableHint), this);
+    hint_->setObjectName(QStringLiteral("lblSenseTaula"));
+    hint_->setFont(pointFont(kHintPoints));
+    hint_->setWordWrap(true);
+    hint_->setAlignment(Qt::AlignCenter);
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(kChartMargin, kChartMargin, kChartMargin, kChartMargin);
     layout->addWidget(chartView_, 1);
+    layout->addWidget(hint_, 1);
     layout->addLayout(buttons);
-}
-
-void FrmGrafica::placeBesideGasWindow() {
-    // In the free part of the screen right of the gas window's controls, so the container, the
-    // bars and the table stay in view; never narrower than 40 % of the screen.
-    const QScreen* screen = gasWindow_->screen();
-    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-    const int margin = area.width() / 60;
-    int contentRight = area.left();
-    if (auto* main = qobject_cast<QMainWindow*>(gasWindow_); main && main->centralWidget()) {
-        for (const QWidget* w : main->centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (!w->isHidden()) contentRight = std::max(contentRight, w->mapToGlobal(QPoint(w->width(), 0)).x());
-        }
-    }
-    // Never narrower than its buttons either: on a small screen it then covers more of the controls
-    // rather than reaching past the screen's edge.
-    const int leftOfButtons = area.right() - margin - minimumSizeHint().width();
-    const int left = std::max(area.left(), std::min({contentRight + margin, area.right() - area.width() * 40 / 100, leftOfButtons}));
-    setGeometry(left, area.top() + area.height() / 12, area.right() - margin - left, area.height() * 62 / 100);
-}
-
-void FrmGrafica::open() {
-    // Not every window system honours showing without activating: the focus is handed back.
-    const bool gasActive = gasWindow_->isActiveWindow();
-    showNormal();
-    raise();
-    if (gasActive) gasWindow_->activateWindow();
-}
-
-bool FrmGrafica::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == gasWindow_ && event->type() == QEvent::Hide && !event->spontaneous()) close();
-    return QWidget::eventFilter(watched, event);
 }
 
 void FrmGrafica::showTable() {
@@ -308,6 +300,10 @@ void FrmGrafica::redraw() {
     // A legend entry for a law not drawn yet would name nothing.
     for (QLegendMarker* m : chart_->legend()->markers(law_)) m->setVisible(!graph_.law.empty());
     chkInvers_->setVisible(graph_.kind == GraphKind::PressureVolume);
+    // No table: the hint in place of axes that would show nothing.
+    const bool empty = graph_.kind == GraphKind::Empty;
+    chartView_->setVisible(!empty);
+    hint_->setVisible(empty);
 }
 
 QImage FrmGrafica::image() const {
@@ -343,11 +339,14 @@ bool FrmGrafica::saveAs(const QString& path) const {
     return png.commit() && svg.commit();
 }
 
+QString FrmGrafica::saveStem() const {
+    if (graph_.kind == GraphKind::PressureTemperature) return QStringLiteral("Gràfica PT");
+    return graph_.view == GraphView::InverseVolume ? QStringLiteral("Gràfica P 1-V") : QStringLiteral("Gràfica PV");
+}
+
 void FrmGrafica::save() {
-    const QString stem = graph_.kind == GraphKind::PressureTemperature ? QStringLiteral("Gràfica PT")
-                                                                      : QStringLiteral("Gràfica PV");
     const QString suggested =
-        QDir(defaultPupilFolder()).filePath(newDocumentName(stem, QDateTime::currentDateTime(), 1, QStringLiteral("png")));
+        QDir(defaultPupilFolder()).filePath(newDocumentName(saveStem(), QDateTime::currentDateTime(), 1, QStringLiteral("png")));
     const QString path = services_.chooseSavePath(this, suggested);
     if (path.isEmpty()) return;
     if (!saveAs(path)) services_.showFailure(this);
@@ -359,11 +358,14 @@ void connectTableGraph(SceneWindow& window, const Gravetat& g) {
     auto* gas = dynamic_cast<GasEM3*>(&window);
     QAction* item = findAction(window, "DadesGrafica");
     if (!gas || !item) return;
-    // One graph per load of the window; it is the window's child, so it goes with it.
+    // One graph per load of the window; its dock is the window's child, so it goes with it.
     auto graph = std::make_shared<QPointer<FrmGrafica>>();
     QObject::connect(item, &QAction::triggered, gas, [gas, &g, graph] {
-        if (!*graph) *graph = new FrmGrafica(gas->scene(), g, gas);
-        (*graph)->open();
+        if (!*graph) {
+            *graph = new FrmGrafica(gas->scene(), g);
+            new GraphDock(*graph, *gas);
+        }
+        if (auto* dock = dynamic_cast<GraphDock*>((*graph)->parentWidget())) dock->open();
     });
     gas->onShown = [graph] {
         if (*graph) (*graph)->showTable();

@@ -6,4 +6,7 @@ namespace kin {
 
 const char* helpText(SceneKind kind);
 
+// What was added to the scene window since, shown after its help text (same line ends).
+const char* addedHelpText(SceneKind kind);
+
 }  // namespace kin

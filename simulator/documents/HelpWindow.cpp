@@ -51,7 +51,9 @@ HelpWindow::HelpWindow(SceneKind kind, float screenScale)
     txtAjuda_->setTabStopDistance(8 * QFontMetricsF(font).averageCharWidth());
     placeTwips(txtAjuda_, {0, 0, textWidth, textHeight});
     // The widget keeps its lines apart itself; the stored text's CR LF become its line ends.
-    txtAjuda_->setPlainText(QString::fromUtf8(helpText(kind)).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    // What was added since follows the stored text, which stays as it was.
+    const QString text = QString::fromUtf8(helpText(kind)) + QString::fromUtf8(addedHelpText(kind));
+    txtAjuda_->setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     if (kind == SceneKind::Solid) txtAjuda_->viewport()->setCursor(Qt::ArrowCursor);
 }
 

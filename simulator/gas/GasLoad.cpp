@@ -116,6 +116,9 @@ void GasScene::load() {
     GasTemperature = 100;
     ReferenceTemperature = 100;
     GasVolume = ReferenceVolume = FreeVolume();
+    // The temperature box shows the load's temperature at once, as the tables' headers do, rather
+    // than staying empty until the bar is first moved.
+    ui.write(GasCtl::txtTemp, numberText(static_cast<int16_t>(GasTemperature)));
 }
 
 void GasScene::layOut() {

@@ -18,6 +18,8 @@ struct GraphTable {
     std::string title;    // the table's first header line
     std::string caption;  // diameter, count and the fixed value, as the header gives them
     std::vector<TableRow> rows;
+    // Shorter forms of the title and the caption, for a graph too narrow for them on one line.
+    std::vector<std::string> shortTitles = {}, shortCaptions = {};
     bool operator==(const GraphTable&) const = default;
 };
 
@@ -41,10 +43,14 @@ struct TableGraph {
     GraphKind kind = GraphKind::Empty;
     GraphView view = GraphView::Direct;
     std::string title, caption;
+    // The title and the caption, then their shorter forms: the graph shows the first that fits.
+    std::vector<std::string> titleForms, captionForms;
     GraphAxis x, y;
     std::vector<GraphPoint> points;
     std::string lawName;
-    std::vector<GraphPoint> law;  // a polyline inside the axes; empty until the second row
+    // A polyline inside the axes: from the first row with a pressure for P-T (the law already goes
+    // through 0 K), from the second for P-V (one point shows no curve yet).
+    std::vector<GraphPoint> law;
 };
 
 // An axis from 0 that holds dataMax with some room above it, on round steps.

@@ -20,8 +20,9 @@ SceneKind sceneFromValue(double c) {
     return SceneKind::Solid;
 }
 
-SceneKind runStartup(Gravetat& g, double areaWidthTwips, double areaHeightTwips) {
-    const ScreenScaleChoice scale = chooseScreenScale(areaWidthTwips, areaHeightTwips, kSceneLayoutExtent);
+SceneKind runStartup(Gravetat& g, double areaWidthTwips, double areaHeightTwips, bool fitted) {
+    const ScreenScaleChoice scale =
+        layoutScale(chooseScreenScale(areaWidthTwips, areaHeightTwips, kSceneLayoutExtent), fitted);
     g.ScreenScale = scale.scale;
     g.ScreenRescaled = scale.rescaled;
 

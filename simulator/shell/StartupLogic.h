@@ -8,8 +8,9 @@
 
 namespace kin {
 
-// The area is the inside of a maximised scene window below its menu bar, in twips.
-SceneKind runStartup(Gravetat& g, double areaWidthTwips, double areaHeightTwips);
+// The area is the inside of a maximised scene window below its menu bar, in twips; `fitted` is the
+// pupil's choice "Ajustar a la pantalla" (on: the layout scale 1 on every screen).
+SceneKind runStartup(Gravetat& g, double areaWidthTwips, double areaHeightTwips, bool fitted = false);
 
 // Side count from a count read at start-up: at least 4; a count whose rounded cube root is above 7
 // gives 7 (the particle slots end at 400).

@@ -108,13 +108,18 @@ protected:
 TEST_F(KeyboardOnlyRun, APupilBuildsAPVTableGraphsItSendsItToTheSpreadsheetAndLeaves) {
     director.open(SceneKind::Gas);
     activate(scene());
-    // Tab goes round the controls as they are read: the scene, then the right column from the top.
+    // Tab goes round every control once, as they are read: the scene, then the right column from
+    // the top (the volume bar and the count box change places with the window's shape).
     QStringList order;
-    for (QWidget* w = scene().findChild<QWidget*>("Caja"); order.size() < 9; w = w->nextInFocusChain()) {
+    for (QWidget* w = scene().findChild<QWidget*>("Caja")->nextInFocusChain(); order.size() < 8; w = w->nextInFocusChain()) {
         if (w->focusPolicy() & Qt::TabFocus && w->isVisible()) order << w->objectName();
     }
-    EXPECT_EQ(order.join(' ').toStdString(),
-              "Caja txtDades VScrollTemp txtPres txtVolum txtTemp txtNombreP HScrollVolum Caja");
+    EXPECT_EQ(order.last(), "Caja") << order.join(' ').toStdString();
+    for (const char* name : {"txtDades", "VScrollTemp", "txtPres", "txtVolum", "txtTemp", "txtNombreP", "HScrollVolum"})
+        EXPECT_EQ(order.count(name), 1) << name;
+    const QStringList column = {"txtDades", "VScrollTemp", "txtPres", "txtVolum", "txtTemp"};
+    for (qsizetype i = 1; i < column.size(); ++i)
+        EXPECT_LT(order.indexOf(column[i - 1]), order.indexOf(column[i])) << order.join(' ').toStdString();
     auto* pressure = scene().findChild<QLineEdit*>("txtPres");
     waitForPeriod([&] { return !pressure->text().isEmpty(); });
 
@@ -132,11 +137,12 @@ TEST_F(KeyboardOnlyRun, APupilBuildsAPVTableGraphsItSendsItToTheSpreadsheetAndLe
     chooseFromMenu(Qt::Key_D, "mnuDades", "DadesGrafica");
     auto* graph = scene().findChild<FrmGrafica*>(QStringLiteral("frmGrafica"));
     ASSERT_TRUE(graph && graph->isVisible());
-    // The graph opens without taking the keyboard; F6 goes to it.
+    // The graph opens without taking the keyboard; F6 goes to it, docked beside the scene or in a
+    // window of its own.
     activate(scene());
     QTest::keyClick(focused(), Qt::Key_F6);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(graph)) << "F6 goes from the scene to its graph";
-    QTest::keyClick(graph->focusWidget() ? graph->focusWidget() : graph, Qt::Key_Escape);
+    ASSERT_TRUE(waitFor([&] { return focused() && graph->isAncestorOf(focused()); })) << "F6 goes from the scene to its graph";
+    QTest::keyClick(focused(), Qt::Key_Escape);
     EXPECT_FALSE(graph->isVisible()) << "Esc closes the graph";
     activate(scene());
 

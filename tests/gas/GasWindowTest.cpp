@@ -89,7 +89,7 @@ TEST_F(GasWindowTest, MenusControlsAndATable) {
     EXPECT_FALSE(table()->isEnabled());
     EXPECT_EQ(lineText("txtNombreP"), "Nombre de partícules presents: 216");
     EXPECT_EQ(lineText("txtVolum"), " 3243");
-    EXPECT_EQ(lineText("txtTemp"), "");
+    EXPECT_EQ(lineText("txtTemp"), " 100") << "the temperature of the load, as the tables' headers give it";
     EXPECT_EQ(window.findChild<QLabel*>("lblPres")->text(), "Pressió (Pa) :");
     EXPECT_EQ(window.caja()->width(), qRound(8770 / window.twipsPerPixel()));
     EXPECT_TRUE(window.tmrRellotge()->isActive());

@@ -152,12 +152,36 @@ TEST_F(TableGraphTest, RowsFollowTheTableTextAtEveryMoment) {
     expectRowsAsText();
 }
 
-TEST_F(TableGraphTest, OneRowIsAPointWithoutALaw) {
+TEST_F(TableGraphTest, OneRowIsAPointAloneForPVAndALineThroughZeroKelvinForPT) {
     const TableGraph graph = makeTableGraph({GraphKind::PressureVolume, "t", "c", {{8400, 3243}}}, GraphView::Direct);
     EXPECT_EQ(graph.points, (std::vector<GraphPoint>{{3243, 8400}}));
     EXPECT_TRUE(graph.law.empty());
     EXPECT_GT(graph.x.max, 3243);
     EXPECT_GT(graph.y.max, 8400);
+    // P = (P0/T0)·T is fixed by its first row: the line from 0 K through it.
+    const TableGraph pt = makeTableGraph({GraphKind::PressureTemperature, "t", "c", {{17408, 100}}}, GraphView::Direct);
+    ASSERT_EQ(pt.law.size(), 2u);
+    EXPECT_EQ(pt.law.front(), (GraphPoint{0, 0}));
+    EXPECT_NEAR(heightAt(pt.law, 100), 17408, 1e-6);
+    expectInsideAxes(pt);
+    // A first row of 0 Pa (a table started before the first period) fixes nothing.
+    EXPECT_TRUE(makeTableGraph({GraphKind::PressureTemperature, "t", "c", {{0, 100}}}, GraphView::Direct).law.empty());
+}
+
+TEST_F(TableGraphTest, TheTitleAndCaptionComeWithShorterFormsLongestFirst) {
+    measured();
+    for (const bool pv : {true, false}) {
+        scene.clearTable();
+        if (pv) scene.startPVTable();
+        else scene.startPTTable();
+        const TableGraph graph = makeTableGraph(graphTableOf(scene, g), GraphView::Direct);
+        ASSERT_EQ(graph.titleForms.size(), 3u);
+        EXPECT_EQ(graph.titleForms.front(), graph.title) << "the table's own title first";
+        EXPECT_EQ(graph.captionForms.front(), graph.caption);
+        for (const auto* forms : {&graph.titleForms, &graph.captionForms})
+            for (size_t i = 1; i < forms->size(); ++i) EXPECT_LT((*forms)[i].size(), (*forms)[i - 1].size()) << (*forms)[i];
+        EXPECT_EQ(graph.captionForms.back(), pv ? "T = 100 K" : "V = " + std::to_string(std::lround(scene.ReferenceVolume)) + " cm3");
+    }
 }
 
 TEST_F(TableGraphTest, ExtremeRowsStayOnTheAxes) {

@@ -2,6 +2,7 @@
 // the window, no new overlaps, the twips figures and the tables the same with the fit on and off,
 // and a click on a particle that hits it at any factor.
 #include <map>
+#include <set>
 #include <memory>
 #include <tuple>
 
@@ -57,7 +58,8 @@ struct Simulator : SceneBench {
         QMenuBar bar;
         bar.addMenu(QStringLiteral("&Arxiu"));
         const double menu = bar.sizeHint().height();
-        const ScreenScaleChoice c = chooseScreenScale(s.width * t, (s.height - menu) * t, kSceneLayoutExtent);
+        const ScreenScaleChoice c =
+            layoutScale(chooseScreenScale(s.width * t, (s.height - menu) * t, kSceneLayoutExtent), fitToScreenChosen());
         g.ScreenScale = c.scale;
         g.ScreenRescaled = c.rescaled;
         return show(s);
@@ -122,8 +124,9 @@ TEST_P(SceneFit, EveryControlInsideNoNewOverlapsAndTheSameTwips) {
     const double t = v.twipsPerPixel;
     const LayoutExtent e = w.layoutExtent();
     const double layoutW = e.widthTwips / t, layoutH = e.heightTwips / t;
-    ASSERT_LE(layoutW, area.width()) << "the chosen scale fits the width";
-    ASSERT_LE(layoutH, area.height()) << "and the height";
+    EXPECT_EQ(sim.g.ScreenScale, 1.0f) << "the fit on: the layout of scale 1 on every screen";
+    ASSERT_LE(layoutW * v.fit.factor, area.width() + 1e-9) << "the fitted layout fits the width";
+    ASSERT_LE(layoutH * v.fit.factor, area.height() + 1e-9) << "and the height";
     EXPECT_DOUBLE_EQ(v.fit.factor, std::min(area.width() / layoutW, area.height() / layoutH));
     EXPECT_LT(std::min(area.width() - layoutW * v.fit.factor, area.height() - layoutH * v.fit.factor), 1.0)
         << "the layout fills the window in one dimension";
@@ -148,6 +151,23 @@ INSTANTIATE_TEST_SUITE_P(Screens, SceneFit, ::testing::Combine(::testing::Values
                              return sceneName(std::get<1>(info.param)) + "_" + std::to_string(s.width) + "x" +
                                     std::to_string(s.height);
                          });
+
+class SceneFitVolume : public ApplicationSuite<::testing::Test> {};
+
+// The pupils of one classroom read the same numbers: with the fit on, the gas scene opens with the
+// volume of the layout of scale 1 on every screen; off, the screens' own scales differ.
+TEST_F(SceneFitVolume, TheGasSceneOpensWithOneVolumeOnEveryScreenWithTheFitOn) {
+    for (const bool fit : {true, false}) {
+        std::set<std::string> volumes;
+        for (const Screen s : kScreens) {
+            Simulator sim(SceneKind::Gas, fit);
+            sim.open(s);
+            volumes.insert(sim.window->findChild<QLineEdit*>("txtVolum")->text().toStdString());
+        }
+        if (fit) EXPECT_EQ(volumes, (std::set<std::string>{" 3243"})) << "216 particles in the 7000-twip cube";
+        else EXPECT_GT(volumes.size(), 1u) << "the rule's scales: the design as it was";
+    }
+}
 
 class SceneFitActions : public ApplicationSuite<::testing::TestWithParam<SceneKind>> {};
 

@@ -16,6 +16,7 @@
 #include "FakeClock.h"
 #include "FakeRandom.h"
 #include "RuntimeFolder.h"
+#include "TemporarySettings.h"
 #include "Solid3.h"
 #include "TestApplication.h"
 
@@ -39,6 +40,7 @@ protected:
     }
     static void tick(QTimer* t) { QMetaObject::invokeMethod(t, "timeout"); }
 
+    kin::test::TemporarySettings settings{false};  // the design's pixels, on any test screen
     kin::test::RuntimeFolder runtime;
     kin::Gravetat g;
     kin::FakeClock clock;
