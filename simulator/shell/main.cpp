@@ -6,6 +6,7 @@
 
 #include "CalibrationFile.h"
 #include "Clock.h"
+#include "DestroyedElsewhere.h"
 #include "DisplayCheck.h"
 #include "ControlPantalla.h"
 #include "DocumentCommands.h"
@@ -30,6 +31,7 @@ int main(int argc, char* argv[]) {
     auto displayCheck = std::make_unique<kin::DisplayCheck>("Kinetra3");
     QApplication app(argc, argv);
     displayCheck.reset();
+    kin::closeWindowsDestroyedElsewhere();
     QApplication::setApplicationName(QStringLiteral("Kinetra3"));
     // The product's desktop entry and picture, so that task bars show the simulator as Partilab.
     QGuiApplication::setDesktopFileName(QStringLiteral("partilab"));

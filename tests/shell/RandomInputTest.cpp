@@ -8,66 +8,18 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
 #include "ApplicationSuite.h"
-#include "Clock.h"
 #include "CommonMenus.h"
-#include "DocumentCommands.h"
-#include "DocumentServices.h"
-#include "HelpWindow.h"
-#include "Random.h"
 #include "RandomPupil.h"
-#include "RuntimeFolder.h"
-#include "SceneCores.h"
-#include "SceneDirector.h"
-#include "StartupLogic.h"
-#include "TemporarySettings.h"
+#include "SimulatorWorld.h"
 #include "WaitFor.h"
 
 namespace kin::test {
 namespace {
-
-// The desktop is never asked: every document "fails" quietly, the clipboard is the real one.
-class QuietServices : public DocumentServices {
-public:
-    void openWithDesktop(const QString&, std::function<void(bool)> done) override { done(false); }
-    bool putOnClipboard(const QString& text) override {
-        QGuiApplication::clipboard()->setText(text);
-        return true;
-    }
-    void showFailure(QWidget*) override {}
-};
-
-// The simulator as main builds it, on a fake clock.
-struct Simulator {
-    Simulator() {
-        rt.write(" .07\r\n 250\r\n");
-        runStartup(g, 19200, 12000);  // a 1280-pixel screen: scale 1, 216 particles
-        registerSceneWindows(director, cores);
-        director.afterLoad = [this](SceneWindow& w) {
-            connectDocumentCommands(w, services, help, director.environment(), pupil.path());
-        };
-    }
-    ~Simulator() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-    void choose(const char* name) {
-        if (QAction* a = findAction(*director.current(), name)) a->trigger();
-    }
-
-    RuntimeFolder rt;
-    TemporarySettings settings{true};
-    Gravetat g;
-    FakeClock clock;
-    FakeRandom random;
-    SceneCores cores{g, clock, random};
-    QuietServices services;
-    QTemporaryDir pupil;
-    HelpWindows help;
-    SceneDirector director{g, clock, random, nullptr};
-};
 
 const char* nameOf(SceneKind k) {
     switch (k) {
