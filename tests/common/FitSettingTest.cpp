@@ -44,6 +44,7 @@ struct Hostile {
     const char* name;
     std::function<void(const QString& store, const QString& elsewhere)> plant;
 };
+void PrintTo(const Hostile& c, std::ostream* os) { *os << c.name; }
 
 class HostileStore : public ::testing::TestWithParam<Hostile> {};
 

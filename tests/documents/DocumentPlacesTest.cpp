@@ -114,6 +114,7 @@ struct PlaceFault {
     const char* name;
     std::function<void(const Planted&)> plant;
 };
+void PrintTo(const PlaceFault& c, std::ostream* os) { *os << c.name; }
 
 class HostileDocumentPlace : public ::testing::TestWithParam<PlaceFault> {};
 

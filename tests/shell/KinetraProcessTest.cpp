@@ -136,6 +136,7 @@ struct HostileStart {
     // status and the Catalan line.
     bool runs;
 };
+void PrintTo(const HostileStart& c, std::ostream* os) { *os << c.name; }
 
 class HostileStarts : public ::testing::TestWithParam<HostileStart> {};
 

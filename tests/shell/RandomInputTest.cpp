@@ -21,15 +21,6 @@
 namespace kin::test {
 namespace {
 
-const char* nameOf(SceneKind k) {
-    switch (k) {
-        case SceneKind::Solid: return "solid";
-        case SceneKind::Liquid: return "liquid";
-        case SceneKind::Gas: return "gas";
-    }
-    return "solid";
-}
-
 QString textOf(const QWidget* box) {
     if (auto* line = qobject_cast<const QLineEdit*>(box)) return line->text();
     if (auto* text = qobject_cast<const QTextEdit*>(box)) return text->toPlainText();
@@ -79,7 +70,7 @@ TEST_P(RandomInput, NoRunOfKeysClicksMenusAndPasteEndsTheProgram) {
     const SceneKind kind = GetParam();
     Simulator sim;
     sim.director.open(kind);
-    const std::string log = setting("KIN_RANDOM_INPUT_LOG", std::string("random-input-") + nameOf(kind) + ".log");
+    const std::string log = setting("KIN_RANDOM_INPUT_LOG", std::string("random-input-") + sceneName(kind) + ".log");
     int starts = 1;
     RandomPupil pupil(log, {[&](double seconds) { sim.clock.advance(seconds); },
                             [&] {
@@ -108,7 +99,7 @@ TEST_P(RandomInput, NoRunOfKeysClicksMenusAndPasteEndsTheProgram) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScene, RandomInput, ::testing::Values(SceneKind::Solid, SceneKind::Liquid, SceneKind::Gas),
-                         [](const auto& info) { return std::string(nameOf(info.param)); });
+                         [](const auto& info) { return std::string(sceneName(info.param)); });
 
 }  // namespace
 }  // namespace kin::test

@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
+#include <memory>
+
 #include "Clock.h"
 #include "CommonMenus.h"
 #include "DocumentCommands.h"
@@ -31,7 +33,8 @@ public:
 };
 
 struct Simulator {
-    Simulator() {
+    // Without a guard unless given one.
+    explicit Simulator(std::unique_ptr<SingleInstanceGuard> guard = nullptr) : director(g, clock, random, std::move(guard)) {
         rt.write(" .07\r\n 250\r\n");
         runStartup(g, 19200, 12000);  // a 1280-pixel screen: scale 1, 216 particles
         registerSceneWindows(director, cores);
@@ -53,7 +56,17 @@ struct Simulator {
     QuietServices services;
     QTemporaryDir pupil;
     HelpWindows help;
-    SceneDirector director{g, clock, random, nullptr};
+    SceneDirector director;
 };
+
+// For test names and logs.
+inline const char* sceneName(SceneKind k) {
+    switch (k) {
+        case SceneKind::Solid: return "solid";
+        case SceneKind::Liquid: return "liquid";
+        case SceneKind::Gas: return "gas";
+    }
+    return "solid";
+}
 
 }  // namespace kin::test
