@@ -5,8 +5,6 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
-#include <memory>
-
 #include "Clock.h"
 #include "CommonMenus.h"
 #include "DocumentCommands.h"
@@ -33,8 +31,7 @@ public:
 };
 
 struct Simulator {
-    // Without a guard unless given one.
-    explicit Simulator(std::unique_ptr<SingleInstanceGuard> guard = nullptr) : director(g, clock, random, std::move(guard)) {
+    Simulator() : director(g, clock, random, nullptr) {
         rt.write(" .07\r\n 250\r\n");
         runStartup(g, 19200, 12000);  // a 1280-pixel screen: scale 1, 216 particles
         registerSceneWindows(director, cores);
