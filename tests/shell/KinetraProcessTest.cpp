@@ -141,6 +141,7 @@ void PrintTo(const HostileStart& c, std::ostream* os) { *os << c.name; }
 class HostileStarts : public ::testing::TestWithParam<HostileStart> {};
 
 TEST_P(HostileStarts, RunAsTheOnlyCopyOrSayWhyInCatalan) {
+    if (GetParam().runs && ::geteuid() == 0) GTEST_SKIP() << "the superuser writes into a read-only folder";
     RuntimeFolder rt;
     QProcessEnvironment env = envFor(rt);
     GetParam().prepare(env, rt);
