@@ -83,6 +83,11 @@ void closeWaitingWindows() {
     }
 }
 
+std::string setting(const char* name, const std::string& fallback) {
+    const QByteArray v = qgetenv(name);
+    return v.isEmpty() ? fallback : v.toStdString();
+}
+
 // While it lives, a dialog or a context menu is given up on a moment after it opened.
 class GiveUpOnWaitingWindows {
 public:
@@ -269,5 +274,17 @@ void RandomPupil::replay(const std::string& logPath) {
         ++done_;
     }
 }
+
+void RandomPupil::playAsAsked(std::uint32_t seedOffset) {
+    const std::string replayed = setting("KIN_RANDOM_INPUT_REPLAY", "");
+    if (!replayed.empty()) {
+        replay(replayed);
+        return;
+    }
+    play(static_cast<std::uint32_t>(std::stoul(setting("KIN_RANDOM_INPUT_SEED", "24"))) + seedOffset,
+         std::stoi(setting("KIN_RANDOM_INPUT_ACTIONS", "600")), std::stod(setting("KIN_RANDOM_INPUT_SECONDS", "4")));
+}
+
+std::string RandomPupil::logPath(const std::string& fallback) { return setting("KIN_RANDOM_INPUT_LOG", fallback); }
 
 }  // namespace kin::test

@@ -30,6 +30,12 @@ public:
     void play(std::uint32_t seed, int count, double seconds);
     // The actions of a log written by `play`.
     void replay(const std::string& logPath);
+    // The run the environment asks for: the log KIN_RANDOM_INPUT_REPLAY names, replayed; else
+    // KIN_RANDOM_INPUT_ACTIONS actions (600) in at most KIN_RANDOM_INPUT_SECONDS (4) from the seed
+    // KIN_RANDOM_INPUT_SEED (24) plus `seedOffset`.
+    void playAsAsked(std::uint32_t seedOffset);
+    // KIN_RANDOM_INPUT_LOG, else `fallback`.
+    static std::string logPath(const std::string& fallback);
     int actionsDone() const { return done_; }
 
 private:

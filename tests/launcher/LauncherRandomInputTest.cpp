@@ -17,11 +17,6 @@
 namespace kin::test {
 namespace {
 
-std::string setting(const char* name, const std::string& fallback) {
-    const QByteArray v = qgetenv(name);
-    return v.isEmpty() ? fallback : v.toStdString();
-}
-
 class LauncherRandomInput : public WithApplication, public ::testing::Test {};
 
 TEST_F(LauncherRandomInput, NoRunOfKeysClicksMenusAndPasteEndsTheLauncher) {
@@ -36,13 +31,9 @@ TEST_F(LauncherRandomInput, NoRunOfKeysClicksMenusAndPasteEndsTheLauncher) {
     clock.advance(1.0);  // the first trial is too slow: the title window takes over
     ASSERT_TRUE(QTest::qWaitFor([&] { return launcher.title() && launcher.title()->isVisible(); }, 10000));
 
-    const std::string log = setting("KIN_RANDOM_INPUT_LOG", "random-input-launcher.log");
+    const std::string log = RandomPupil::logPath("random-input-launcher.log");
     RandomPupil pupil(log, {[&](double seconds) { clock.advance(seconds); }, [] {}});
-    const std::string replay = setting("KIN_RANDOM_INPUT_REPLAY", "");
-    if (!replay.empty()) pupil.replay(replay);
-    else
-        pupil.play(static_cast<std::uint32_t>(std::stoul(setting("KIN_RANDOM_INPUT_SEED", "24"))),
-                   std::stoi(setting("KIN_RANDOM_INPUT_ACTIONS", "600")), std::stod(setting("KIN_RANDOM_INPUT_SECONDS", "4")));
+    pupil.playAsAsked(0);
     EXPECT_GT(pupil.actionsDone(), 50) << log;
     // Leaving is the launcher's only way out; its window stays shown until then.
     ASSERT_NE(launcher.title(), nullptr) << log;

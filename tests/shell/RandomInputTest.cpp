@@ -28,11 +28,6 @@ QString textOf(const QWidget* box) {
     return {};
 }
 
-std::string setting(const char* name, const std::string& fallback) {
-    const QByteArray v = qgetenv(name);
-    return v.isEmpty() ? fallback : v.toStdString();
-}
-
 class RandomInput : public ApplicationSuite<::testing::TestWithParam<SceneKind>> {};
 
 TEST_P(RandomInput, PastingAnEmptyClipboardLeavesEveryTextBoxAsItWas) {
@@ -70,7 +65,7 @@ TEST_P(RandomInput, NoRunOfKeysClicksMenusAndPasteEndsTheProgram) {
     const SceneKind kind = GetParam();
     Simulator sim;
     sim.director.open(kind);
-    const std::string log = setting("KIN_RANDOM_INPUT_LOG", std::string("random-input-") + sceneName(kind) + ".log");
+    const std::string log = RandomPupil::logPath(std::string("random-input-") + sceneName(kind) + ".log");
     int starts = 1;
     RandomPupil pupil(log, {[&](double seconds) { sim.clock.advance(seconds); },
                             [&] {
@@ -80,13 +75,7 @@ TEST_P(RandomInput, NoRunOfKeysClicksMenusAndPasteEndsTheProgram) {
                                 sim.director.open(kind);
                                 ++starts;
                             }});
-    const std::string replay = setting("KIN_RANDOM_INPUT_REPLAY", "");
-    if (!replay.empty()) {
-        pupil.replay(replay);
-    } else {
-        const auto seed = static_cast<std::uint32_t>(std::stoul(setting("KIN_RANDOM_INPUT_SEED", "24")) + static_cast<unsigned>(kind));
-        pupil.play(seed, std::stoi(setting("KIN_RANDOM_INPUT_ACTIONS", "600")), std::stod(setting("KIN_RANDOM_INPUT_SECONDS", "4")));
-    }
+    pupil.playAsAsked(static_cast<std::uint32_t>(kind));
     EXPECT_GT(pupil.actionsDone(), 50) << log;
     // Still one scene window, shown, after every action and start.
     ASSERT_NE(sim.director.current(), nullptr) << log;
