@@ -34,6 +34,12 @@ QString calibrationFilePath() {
     return folder.isEmpty() ? QString() : QDir(folder).filePath(QStringLiteral("Optim_boles.txt"));
 }
 
+void removeLeftoverCalibrationWrites() {
+    const QString folder = privateRuntimeFolder();
+    // A minute is far longer than any write of a few bytes, so the other program's is left alone.
+    if (!folder.isEmpty()) removeLeftoverParts(QFile::encodeName(folder).toStdString(), "Optim_boles.txt", 60);
+}
+
 bool writeLauncherCalibration(int16_t count) {
     return writeLines(crlf(numberText(0.07f)) + crlf(numberText(count)));
 }

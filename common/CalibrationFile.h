@@ -17,6 +17,10 @@ namespace kin {
 // The one place that names the file; both programs use it. Empty when no private folder exists.
 QString calibrationFilePath();
 
+// Removes what writes of the file left beside it when their program was ended mid-way (a signal
+// between the temporary file's creation and its rename).
+void removeLeftoverCalibrationWrites();
+
 // The readers take at most this many bytes of the file; a longer file fails where it is cut.
 inline constexpr std::size_t kCalibrationReadLimit = 16 * 1024 * 1024;
 

@@ -1,5 +1,7 @@
 // Partilab: the launcher. Calibrates the particle count for this computer, then starts the
 // simulator from its title window.
+#include <memory>
+
 #include <QApplication>
 #include <QIcon>
 #if defined(__GLIBC__)
@@ -7,7 +9,9 @@
 #endif
 
 #include "AccessibleNames.h"
+#include "CalibrationFile.h"
 #include "Clock.h"
+#include "DisplayCheck.h"
 #include "Fonts.h"
 #include "KeyboardAccess.h"
 #include "LauncherApp.h"
@@ -26,7 +30,10 @@ int main(int argc, char* argv[]) {
 #endif
     // Before the toolkit looks for its runtime folder: ours, checked private, for both of us.
     kin::usePrivateRuntimeFolder();
+    kin::removeLeftoverCalibrationWrites();
+    auto displayCheck = std::make_unique<kin::DisplayCheck>("Partilab");
     QApplication app(argc, argv);
+    displayCheck.reset();
     QApplication::setApplicationName(QStringLiteral("Partilab"));
     // The installed desktop entry, so that docks and task bars show its name and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("partilab"));

@@ -1,16 +1,20 @@
 #include "FrmGrafica.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <memory>
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QBuffer>
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -18,10 +22,10 @@
 #include <QLabel>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScatterSeries>
 #include <QSvgGenerator>
 #include <QVBoxLayout>
@@ -32,6 +36,7 @@
 #include "GasEM3.h"
 #include "GraphDock.h"
 #include "QtDocumentServices.h"
+#include "SafeFiles.h"
 
 namespace kin {
 
@@ -138,14 +143,37 @@ QString stemOf(const QString& path) {
 
 QString chooseWithDialog(QWidget* owner, const QString& suggested) {
     QDir().mkpath(QFileInfo(suggested).path());  // so the dialog opens there
-    return QFileDialog::getSaveFileName(owner, QString::fromUtf8(kSave), suggested, QString::fromUtf8(kPngFilter));
+    // The dialog would ask about the one name the pupil typed; the pair is asked about afterwards.
+    return QFileDialog::getSaveFileName(owner, QString::fromUtf8(kSave), suggested, QString::fromUtf8(kPngFilter),
+                                        nullptr, QFileDialog::DontConfirmOverwrite);
+}
+
+bool askToReplace(QWidget* owner, const QStringList& names) {
+    QStringList quoted;
+    for (const QString& n : names) quoted << QStringLiteral("«%1»").arg(n);
+    const QString text = names.size() == 1
+                             ? QString::fromUtf8("Ja existeix %1. El voleu substituir?").arg(quoted.first())
+                             : QString::fromUtf8("Ja existeixen %1. Els voleu substituir?").arg(quoted.join(QStringLiteral(" i ")));
+    return QMessageBox::question(owner, owner->windowTitle(), text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
+           QMessageBox::Yes;
+}
+
+// The names of the pair that something already stands at (a dangling link counts).
+QStringList takenNames(const QString& stem) {
+    QStringList taken;
+    for (const char* suffix : {".png", ".svg"}) {
+        struct stat st {};
+        const QString path = stem + QLatin1String(suffix);
+        if (::lstat(QFile::encodeName(path).constData(), &st) == 0) taken << QFileInfo(path).fileName();
+    }
+    return taken;
 }
 
 }  // namespace
 
 FrmGrafica::Services FrmGrafica::desktopServices() {
     return {chooseWithDialog, [](const QImage& image) { QGuiApplication::clipboard()->setImage(image); },
-            [](QWidget* owner) { QtDocumentServices().showFailure(owner); }};
+            [](QWidget* owner) { QtDocumentServices().showFailure(owner); }, askToReplace};
 }
 
 FrmGrafica::FrmGrafica(const GasScene& scene, const Gravetat& g, QWidget* parent)
@@ -319,13 +347,13 @@ QImage FrmGrafica::image() const {
 
 bool FrmGrafica::saveAs(const QString& path) const {
     const QString stem = stemOf(path);
-    QSaveFile png(stem + QStringLiteral(".png"));
-    QSaveFile svg(stem + QStringLiteral(".svg"));
-    if (!png.open(QIODevice::WriteOnly) || !image().save(&png, "PNG")) return false;
-    if (!svg.open(QIODevice::WriteOnly)) return false;
+    QByteArray png, svg;
+    QBuffer pngBuffer(&png), svgBuffer(&svg);
+    if (!pngBuffer.open(QIODevice::WriteOnly) || !image().save(&pngBuffer, "PNG")) return false;
+    svgBuffer.open(QIODevice::WriteOnly);
     {
         QSvgGenerator generator;
-        generator.setOutputDevice(&svg);
+        generator.setOutputDevice(&svgBuffer);
         const QSize size = chartView_->size();
         generator.setSize(size);
         generator.setViewBox(QRect(QPoint(0, 0), size));
@@ -336,7 +364,11 @@ bool FrmGrafica::saveAs(const QString& path) const {
         chartView_->scene()->render(&p, QRectF(QPointF(0, 0), size), chartView_->sceneRect());
     }
     // Both are written before either takes its name.
-    return png.commit() && svg.commit();
+    const auto file = [&stem](const char* suffix, const QByteArray& bytes) {
+        return FileContent{QFile::encodeName(stem + QLatin1String(suffix)).toStdString(),
+                           std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))};
+    };
+    return replaceFiles({file(".png", png), file(".svg", svg)}, 0666);
 }
 
 QString FrmGrafica::saveStem() const {
@@ -349,6 +381,9 @@ void FrmGrafica::save() {
         QDir(defaultPupilFolder()).filePath(newDocumentName(saveStem(), QDateTime::currentDateTime(), 1, QStringLiteral("png")));
     const QString path = services_.chooseSavePath(this, suggested);
     if (path.isEmpty()) return;
+    // Either of the pair may be there already, whatever name the pupil typed: ask before replacing.
+    const QStringList taken = takenNames(stemOf(path));
+    if (!taken.isEmpty() && !services_.confirmReplace(this, taken)) return;
     if (!saveAs(path)) services_.showFailure(this);
 }
 

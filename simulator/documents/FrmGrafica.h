@@ -34,6 +34,8 @@ public:
         std::function<void(const QImage&)> putImageOnClipboard;
         // "El procés requerit ha fallat", modal over `owner`.
         std::function<void(QWidget* owner)> showFailure;
+        // Asks whether the files of these names, which exist, may be replaced; true to replace.
+        std::function<bool(QWidget* owner, const QStringList& names)> confirmReplace;
     };
     static Services desktopServices();
 
@@ -53,7 +55,8 @@ public:
     // "Desar la gràfica…" and "Copiar".
     void save();
     void copy();
-    // Writes the graph as <stem>.png and <stem>.svg (a .png or .svg ending of `path` is dropped);
+    // Writes the graph as <stem>.png and <stem>.svg (a .png or .svg ending of `path` is dropped),
+    // each replacing what stands at its name (a link there is replaced, not written through);
     // false, and neither file is made or changed, when a file cannot be written.
     bool saveAs(const QString& path) const;
     QImage image() const;

@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 
 #include "HelpTexts.h"
+#include "PasteSafeText.h"
 #include "TwipsPlacement.h"
 
 namespace kin {
@@ -38,8 +39,11 @@ HelpWindow::HelpWindow(SceneKind kind, float screenScale)
     move(outer.topLeft());
     setFixedSize(outer.size());
 
-    txtAjuda_ = new QPlainTextEdit(this);
+    txtAjuda_ = new PasteSafePlainTextEdit(this);
     txtAjuda_->setObjectName(QStringLiteral("txtAjuda"));
+    // The pupil reads, selects and copies the help; typing into it would only spoil it.
+    txtAjuda_->setReadOnly(true);
+    txtAjuda_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     txtAjuda_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtAjuda_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QPalette pal = txtAjuda_->palette();

@@ -11,6 +11,7 @@
 
 #include "CommonMenus.h"
 #include "MenuShortcutsFirst.h"
+#include "PasteSafeText.h"
 #include "TwipsPlacement.h"
 
 namespace kin {
@@ -44,9 +45,16 @@ void GasEM3::buildControls() {
                 w = label;
                 break;
             }
-            case GasCtlKind::LineBox: w = new QLineEdit(surface()); break;
+            case GasCtlKind::LineBox: {
+                // A value the scene writes: selected and copied, never typed over.
+                auto* line = new QLineEdit(surface());
+                line->setReadOnly(true);
+                w = line;
+                break;
+            }
             case GasCtlKind::TableBox: {
-                auto* box = new QTextEdit(surface());
+                // The pupil may type here (the scene never reads it back), and paste safely.
+                auto* box = new PasteSafeTextEdit(surface());
                 box->setAcceptRichText(false);
                 box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
                 w = box;

@@ -36,7 +36,7 @@ public:
 
 private:
     static int index(SceneKind k) { return static_cast<int>(k) - 1; }
-    void activate(const QString& windowClass, const QString& caption);
+    void activate();
 
     SceneEnvironment env_;
     std::unique_ptr<SingleInstanceGuard> guard_;

@@ -58,7 +58,11 @@ bool SingleInstanceGuard::check(const QString& windowClass, const QString& capti
         listen();
         return true;
     }
+    // A lock that cannot even be made (a full or read-only folder) is no sign of another copy:
+    // this copy goes on as the only one rather than end with nothing shown.
+    const bool heldByAnother = lock_->error() == QLockFile::LockFailedError;
     lock_.reset();
+    if (!heldByAnother) return true;
     // Another copy holds the lock; it may still be starting its socket, so try for a moment.
     tellRunningCopy(windowClass + kSeparator + caption);
     return false;

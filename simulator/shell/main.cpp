@@ -5,7 +5,10 @@
 #include <QIcon>
 
 #include "AccessibleNames.h"
+#include "CalibrationFile.h"
 #include "Clock.h"
+#include "DestroyedElsewhere.h"
+#include "DisplayCheck.h"
 #include "ControlPantalla.h"
 #include "DocumentCommands.h"
 #include "DocumentPlaces.h"
@@ -25,7 +28,12 @@
 int main(int argc, char* argv[]) {
     // Before the toolkit looks for its runtime folder: ours, checked private, for both of us.
     kin::usePrivateRuntimeFolder();
+    kin::removeLeftoverCalibrationWrites();
+    kin::removeLeftoverDocumentWrites(kin::defaultPupilFolder());
+    auto displayCheck = std::make_unique<kin::DisplayCheck>("Kinetra3");
     QApplication app(argc, argv);
+    displayCheck.reset();
+    kin::closeWindowsDestroyedElsewhere();
     QApplication::setApplicationName(QStringLiteral("Kinetra3"));
     // The product's desktop entry and picture, so that task bars show the simulator as Partilab.
     QGuiApplication::setDesktopFileName(QStringLiteral("partilab"));

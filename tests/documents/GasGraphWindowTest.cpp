@@ -308,6 +308,10 @@ protected:
             return answer;
         };
         services.showFailure = [this](QWidget* owner) { failureOwners << owner; };
+        services.confirmReplace = [this](QWidget*, const QStringList& names) {
+            questions << names;
+            return replace;
+        };
         window.setServices(services);
         return window;
     }
@@ -316,6 +320,8 @@ protected:
     QTemporaryDir dir;
     QString answer, suggested;
     QList<QWidget*> failureOwners;
+    QList<QStringList> questions;
+    bool replace = true;
 };
 
 // Pixels of the points' blue in an image.
@@ -390,6 +396,57 @@ TEST_F(GasGraphSaveTest, AFolderThatCannotBeWrittenShowsTheFailureAndLosesNothin
     answer.clear();  // a cancelled dialog writes nothing and says nothing
     window.save();
     EXPECT_EQ(failureOwners.size(), 2);
+}
+
+// Whatever name the pupil types, each of the pair already there is asked about before it is
+// replaced; a "No" leaves both as they were, a "Yes" replaces what stands there (a link itself,
+// not its target).
+TEST_F(GasGraphSaveTest, EitherFileOfThePairIsAskedAboutBeforeItIsReplaced) {
+    FrmGrafica& window = openGraph();
+    const auto plant = [this](const char* name) {
+        QFile f(file(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("earlier");
+    };
+    const auto content = [this](const char* name) {
+        QFile f(file(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    struct Case {
+        const char* typed;
+        std::vector<const char*> there;
+        QStringList asked;
+    };
+    const Case cases[] = {
+        {"sense", {"sense.svg"}, {"sense.svg"}},  // no ending typed
+        {"informe.png", {"informe.svg"}, {"informe.svg"}},
+        {"totes.png", {"totes.png", "totes.svg"}, {"totes.png", "totes.svg"}},
+        {"vector.svg", {"vector.png"}, {"vector.png"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        for (const char* name : c.there) plant(name);
+        questions.clear();
+        answer = file(c.typed);
+        replace = false;
+        window.save();
+        EXPECT_EQ(questions, (QList<QStringList>{c.asked}));
+        for (const char* name : c.there) EXPECT_EQ(content(name), "earlier") << name;
+        replace = true;
+        window.save();
+        for (const char* name : c.there) EXPECT_NE(content(name), "earlier") << name;
+    }
+    EXPECT_TRUE(failureOwners.isEmpty());
+
+    // A link at the name (here a dangling one): asked about, then replaced by the file itself.
+    ASSERT_TRUE(QFile::link(file("enlloc.png"), file("enllac.png")));
+    questions.clear();
+    answer = file("enllac");
+    window.save();
+    EXPECT_EQ(questions, (QList<QStringList>{{"enllac.png"}}));
+    EXPECT_FALSE(QFileInfo(file("enllac.png")).isSymLink());
+    EXPECT_FALSE(QFile::exists(file("enlloc.png"))) << "nothing written at the link's target";
+    EXPECT_FALSE(QImage(file("enllac.png")).isNull());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The real gas window on the offscreen platform, driven through its menus by object name.
 #include <QApplication>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -191,9 +192,9 @@ TEST_F(GasWindowTest, BoxesShowTheStartOfTheirNumberAndLeaveCtrlShortcutsToTheMe
         EXPECT_FLOAT_EQ(g.Diameter, single(diameter * 0.99)) << box->objectName().toStdString();
         diameter = g.Diameter;
     }
-    // Typing still reaches the box.
+    // The box shows the scene's value only: typing leaves it.
     QTest::keyClicks(pres, "7");
-    EXPECT_EQ(pres->text().toStdString(), "7" + numberText(scene.ShownPressure));
+    EXPECT_EQ(pres->text().toStdString(), numberText(scene.ShownPressure));
 }
 
 // A table disables the bar that has the focus; the focus must not land in a text box, which
@@ -235,23 +236,30 @@ TEST_F(GasWindowTest, ADraggedThumbStaysWhereThePupilHoldsIt) {
     EXPECT_EQ(volume->value(), 5000);
 }
 
-TEST_F(GasWindowTest, EachWriteOfTheSceneReplacesWhatThePupilTypedInThatBox) {
+// The value boxes show what the scene wrote, selectable and copyable; typing, deleting and pasting
+// change nothing in them (the table box, which takes typing, is the load sequence's).
+TEST_F(GasWindowTest, TheValueBoxesCannotBeTypedOver) {
     ASSERT_TRUE(window.load());
     clock.advance(10);
     ASSERT_TRUE(waitFor([&] { return !lineText("txtPres").isEmpty(); }));
-    const QString pressure = lineText("txtPres");
     bar("VScrollTemp")->triggerAction(QAbstractSlider::SliderSingleStepSub);
     bar("VScrollTemp")->triggerAction(QAbstractSlider::SliderSingleStepAdd);  // back to 100 K
     ASSERT_EQ(lineText("txtTemp"), " 100");
-    for (const char* box : {"txtPres", "txtTemp"}) {
-        auto* line = window.findChild<QLineEdit*>(box);
+    QApplication::clipboard()->setText(QStringLiteral("999"));
+    for (const char* name : {"txtPres", "txtVolum", "txtTemp", "txtNombreP"}) {
+        SCOPED_TRACE(name);
+        auto* line = window.findChild<QLineEdit*>(name);
+        ASSERT_NE(line, nullptr);
+        const QString before = line->text();
+        line->setFocus();
         line->selectAll();
-        QTest::keyClicks(line, "abc");
+        QTest::keyClicks(line, "999");
+        QTest::keyClick(line, Qt::Key_Backspace);
+        QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(line->text(), before);
+        line->selectAll();
+        EXPECT_EQ(line->selectedText(), before);
     }
-    // The next period writes the same pressure again, over the typing; nothing writes txtTemp.
-    clock.advance(10);
-    ASSERT_TRUE(waitFor([&] { return lineText("txtPres") == pressure; }));
-    EXPECT_EQ(lineText("txtTemp"), "abc");
 }
 
 TEST_F(GasWindowTest, SmallScreenScalesTheControlsButNotTheMenus) {

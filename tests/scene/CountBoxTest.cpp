@@ -41,6 +41,8 @@ TEST_P(CountBox, CanBeSelectedAndCopiedWhileCtrlAAndCtrlDStayTheMenus) {
     EXPECT_EQ(box->selectedText(), count);
     box->copy();
     EXPECT_EQ(QApplication::clipboard()->text(), count);
+    QTest::keyClicks(box, "999");
+    EXPECT_EQ(box->text(), count) << "the scene's value, not typed over";
 
     const float before = bench.g.Diameter;
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);

@@ -59,6 +59,19 @@ TEST(SingleInstanceGuard, StaleLockOfACrashedCopyIsTakenOver) {
     EXPECT_TRUE(guard.check("QMainWindow", "Gas"));
 }
 
+// A lock that cannot be made at all (a full or read-only folder; here a name the file system
+// refuses, which fails for the superuser too) is no sign of another copy: this copy runs as the
+// only one, at once, instead of ending after asking a copy that is not there.
+TEST(SingleInstanceGuard, ALockThatCannotBeMadeIsNoRunningCopy) {
+    app();
+    kin::test::RuntimeFolder rt;
+    kin::SingleInstanceGuard guard(QString(300, QLatin1Char('k')));
+    QElapsedTimer t;
+    t.start();
+    EXPECT_TRUE(guard.check("QMainWindow", "Gas"));
+    EXPECT_LT(t.elapsed(), 2000) << "no wait for another copy";
+}
+
 bool isSocket(const QString& path) {
     struct stat st {};
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISSOCK(st.st_mode);
