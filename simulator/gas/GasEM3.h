@@ -5,6 +5,7 @@
 #include <string>
 
 #include "GasScene.h"
+#include "MeasuredGas.h"
 #include "SceneWindow.h"
 
 class QAction;
@@ -34,6 +35,7 @@ private:
     void keepFocusOffDisabledControls();
 
     GasScene& scene_;
+    MeasuredGas* measured_;  // null in the other model
     std::array<QWidget*, kGasCtlCount> widgets_{};
     std::array<unsigned, kGasCtlCount> shownWrites_{};  // the scene's writes already shown, per control
     QScrollBar* vScrollTemp_ = nullptr;
@@ -46,6 +48,10 @@ private:
     QAction* arxiuExcelPV_ = nullptr;
     QAction* arxiuExcelPT_ = nullptr;
     QAction* dadesGrafica_ = nullptr;
+    QAction* einesModel_ = nullptr;
+    QAction* dadesPN_ = nullptr;
+    QAction* accionsSameSpeed_ = nullptr;
+    QMenu* einesDiam_ = nullptr;
 };
 
 }  // namespace kin

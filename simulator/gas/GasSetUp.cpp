@@ -39,6 +39,10 @@ void GasScene::setUp() {
     TableText = gas_text::kSetUpTableLine;
     TableRows.clear();
     ui.write(GasCtl::txtVolum, numberText(FreeVolume()));
+    // New positions keep the reference: the same gas.
+    const SetUpGas gas{g.ParticleCount, g.Diameter};
+    if (gas != setUpGas_) dropReference();
+    setUpGas_ = gas;
 }
 
 void GasScene::project(int k) {

@@ -1,18 +1,22 @@
 #include "SceneCores.h"
 
 #include "GasEM3.h"
+#include "GasModelSetting.h"
 #include "Liquid3.h"
 #include "Solid3.h"
 
 namespace kin {
 
 SceneCores::SceneCores(Gravetat& g, Clock& clock, Random& random)
-    : solid(g, random), liquid(g, random), gas(g, clock, random) {}
+    : solid(g, random), liquid(g, random), gas(g, clock, random), measuredGas(g, clock, random) {}
 
 void registerSceneWindows(SceneDirector& director, SceneCores& cores) {
     director.setFactory(SceneKind::Solid, [&cores](SceneEnvironment& env) { return new Solid3(env, cores.solid); });
     director.setFactory(SceneKind::Liquid, [&cores](SceneEnvironment& env) { return new Liquid3(env, cores.liquid); });
-    director.setFactory(SceneKind::Gas, [&cores](SceneEnvironment& env) { return new GasEM3(env, cores.gas); });
+    // The model chosen last: the switch reopens the window over the other core.
+    director.setFactory(SceneKind::Gas, [&cores](SceneEnvironment& env) {
+        return new GasEM3(env, measuredModelChosen() ? static_cast<GasScene&>(cores.measuredGas) : cores.gas);
+    });
 }
 
 }  // namespace kin

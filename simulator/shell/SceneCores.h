@@ -4,6 +4,7 @@
 #include "GasScene.h"
 #include "Gravetat.h"
 #include "LiquidScene.h"
+#include "MeasuredGas.h"
 #include "Random.h"
 #include "SceneDirector.h"
 #include "SolidScene.h"
@@ -15,6 +16,8 @@ struct SceneCores {
     SolidScene solid;
     LiquidScene liquid;
     GasScene gas;
+    // The gas window's other model, "Model cinètic real".
+    MeasuredGas measuredGas;
 };
 
 // Registers the window factories of the three scenes with the director.

@@ -31,10 +31,8 @@
 #include "FakeClock.h"
 #include "FakeRandom.h"
 #include "FrmGrafica.h"
+#include "GasShell.h"
 #include "GraphDock.h"
-#include "RuntimeFolder.h"
-#include "SceneCores.h"
-#include "SceneDirector.h"
 #include "TemporarySettings.h"
 #include "TestApplication.h"
 #include "WaitFor.h"
@@ -83,17 +81,11 @@ QList<QPointF> tableRows(const std::string& tableText) {
     return rows;
 }
 
-class GasGraphWindowTest : public ApplicationSuite<::testing::Test> {
+class GasGraphWindowTest : public ApplicationSuite<::testing::Test>, protected GasShell {
 protected:
-    GasGraphWindowTest() : director(g, clock, random, nullptr) {
-        g.ScreenScale = 1;
-        runtime.write(" .07\r\n 216\r\n 3\r\n");
-        g.CalibratedCount = 216;
-        g.SideCount = 6;
-        registerSceneWindows(director, cores);
+    GasGraphWindowTest() {
         director.afterLoad = [this](SceneWindow& w) { connectTableGraph(w, g); };
     }
-    ~GasGraphWindowTest() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
     SceneWindow& gas() const { return *director.current(); }
     QAction* action(const char* name) const {
@@ -126,12 +118,6 @@ protected:
     }
 
     TemporarySettings settings{true};  // the pupil's choice of the fit, switched by some tests
-    RuntimeFolder runtime;
-    Gravetat g;
-    FakeClock clock;
-    FakeRandom random;
-    SceneCores cores{g, clock, random};
-    SceneDirector director;
 };
 
 TEST_F(GasGraphWindowTest, ATableBuiltThroughTheMenusIsPlottedRowByRow) {
@@ -139,7 +125,8 @@ TEST_F(GasGraphWindowTest, ATableBuiltThroughTheMenusIsPlottedRowByRow) {
     QMenu* dades = gas().findChild<QMenu*>("mnuDades");
     ASSERT_NE(dades, nullptr);
     const QList<QAction*> items = dades->actions();
-    ASSERT_EQ(items.size(), 5);
+    ASSERT_EQ(items.size(), 6) << "the measured model's P-N table last, hidden in this model";
+    EXPECT_FALSE(items[5]->isVisible());
     EXPECT_TRUE(items[3]->isSeparator()) << "behind a separator, after the table items";
     EXPECT_EQ(items[4]->objectName(), "DadesGrafica");
     EXPECT_EQ(items[4]->text(), "Gràfica de la taula");

@@ -29,7 +29,7 @@ TEST_P(GasTemperatureTest, BarSetsTheTickAndTheTemperature) {
     EXPECT_EQ(text(GasCtl::txtTemp), c.shown);
     EXPECT_FALSE(scene.RowTaken);
     EXPECT_DOUBLE_EQ(scene.MeasureStart, clock.seconds());
-    EXPECT_FLOAT_EQ(scene.ImpulseSum, 77) << "the impulse sum is not cleared";
+    EXPECT_FLOAT_EQ(scene.ImpulseSum, 0) << "impulses of the state before the change never count";
 }
 
 INSTANTIATE_TEST_SUITE_P(Bar, GasTemperatureTest,

@@ -110,7 +110,7 @@ std::size_t rowsStart(const std::string& text) {
 TEST_P(GasWindowSequence, EveryActionLeavesAStateOfTheRules) {
     const Case c = GetParam();
     ASSERT_TRUE(window.load());
-    const double loadedAt = clock.seconds();
+    double loadedAt = clock.seconds();  // or the last new gas's set-up
     SceneSequence actions(window, g, clock, c.seed, {"mnuAccions", "mnuEines", "mnuDades"});
     ActionLog log(c.seed);
 
@@ -128,6 +128,8 @@ TEST_P(GasWindowSequence, EveryActionLeavesAStateOfTheRules) {
     for (int n = 0; n < kSequenceActions; ++n) {
         const int16_t sideBefore = g.SideCount;
         const float diameterBefore = g.ChosenDiameter;
+        const int16_t countBefore = g.ParticleCount;
+        const float inUseBefore = g.Diameter;
         const int markedBefore = markedCircles(g, scene.caja, "");
         const std::size_t tableBefore = scene.TableText.size();
         const PupilAction a = actions.next();
@@ -155,6 +157,11 @@ TEST_P(GasWindowSequence, EveryActionLeavesAStateOfTheRules) {
             } else {
                 EXPECT_EQ(g.ChosenDiameter, diameterBefore) << "a key of a disabled menu does nothing; " << where;
             }
+        }
+        // Another count or diameter is measured again, as at the load.
+        if (g.ParticleCount != countBefore || g.Diameter != inUseBefore) {
+            state = GasState::Loaded;
+            loadedAt = clock.seconds();
         }
         // The first completed period, at a tick 10 s after the load at the earliest.
         const StateRow shown = shownRow();

@@ -192,9 +192,11 @@ TEST_F(GasWindowTest, BoxesShowTheStartOfTheirNumberAndLeaveCtrlShortcutsToTheMe
         EXPECT_FLOAT_EQ(g.Diameter, single(diameter * 0.99)) << box->objectName().toStdString();
         diameter = g.Diameter;
     }
-    // The box shows the scene's value only: typing leaves it.
+    // The box shows the scene's value only (emptied by the new diameter, which is measured again):
+    // typing leaves it.
+    const std::string before = pres->text().toStdString();
     QTest::keyClicks(pres, "7");
-    EXPECT_EQ(pres->text().toStdString(), numberText(scene.ShownPressure));
+    EXPECT_EQ(pres->text().toStdString(), before);
 }
 
 // A table disables the bar that has the focus; the focus must not land in a text box, which
