@@ -48,7 +48,8 @@ void PictureBox::setVisible(bool visible) {
     } else if (picture_.isNull()) {
         // As decoded: a compact copy would be made beside it, which costs more at that moment
         // than it spares while the page is open.
-        picture_ = QImage(file_);
+        // No file named yet (a box made before its page is chosen) is an empty page, not a read.
+        picture_ = file_.isEmpty() ? QImage() : QImage(file_);
         // The pages are drawn to the box's outer size, frame included: a border of the box's own
         // would cover their edges. Only an empty page keeps the sunken panel.
         setFrameShape(picture_.isNull() ? QFrame::Panel : QFrame::NoFrame);
