@@ -287,6 +287,33 @@ TEST_F(SimuletsTest, SmallScreensShowTheSmallerPicturesAndAMissingPictureLeavesA
     EXPECT_EQ(window.menuBar()->font(), QApplication::font(window.menuBar())) << "the menus are not shrunk";
 }
 
+// A start of the title window, shown and its pages opened and closed, has nothing to warn about:
+// no box reads a picture before its page is chosen.
+TEST(SimuletsStart, WarnsOfNothing) {
+    kin::test::app();
+    kin::test::RuntimeFolder runtime;
+    kin::test::TemporarySettings settings{false};
+    kin::FakeRandom random;
+    kin::test::FakeLauncherServices services;
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& text) {
+            // The offscreen platform's own notice; a real display has no such limit.
+            if (text != QLatin1String("This plugin does not support propagateSizeHints()")) warnings << text;
+        });
+    {
+        Simulets window(random, services, QStringLiteral(KIN_BINARY_DIR));
+        window.load(kin::chooseScreenScale(15000.0));
+        window.show();
+        QApplication::processEvents();
+        for (const char* item : {"mnuAutor", "FinRecom"}) window.findChild<QAction*>(item)->trigger();
+        QApplication::processEvents();
+    }
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
+}
+
 // The resource folder's picture pages are drawn for the boxes of each scale: every page shows its
 // whole picture, edge to edge, at 96 dots per inch.
 class PicturePages : public WithApplication, public ::testing::TestWithParam<double> {};
