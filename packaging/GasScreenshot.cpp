@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QScrollBar>
+#include <QThread>
 #include <QScreen>
 
 #include "FakeClock.h"
@@ -50,8 +51,15 @@ int main(int argc, char* argv[]) {
     // The clocks are ticked by hand, never by the event loop (which runs only without its timers),
     // so the picture does not depend on how fast the build machine is.
     const auto tick = [&] { QMetaObject::invokeMethod(window.tmrRellotge(), "timeout"); };
-    const auto settle = [] {
-        for (int n = 0; n < 10; ++n) QApplication::processEvents(QEventLoop::X11ExcludeTimers);
+    // Until the window has kept the same place and size a while (it is maximised, then laid out).
+    const auto settle = [&window] {
+        QRect last;
+        for (int still = 0, n = 0; still < 20 && n < 2000; ++n) {
+            QApplication::processEvents(QEventLoop::X11ExcludeTimers);
+            still = window.geometry() == last ? still + 1 : 0;
+            last = window.geometry();
+            QThread::msleep(1);
+        }
     };
     settle();  // maximised on the screen
     // One step warmer on the temperature bar: the window then shows the temperature too.
