@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kin_gas_screenshot OUTPUT.png: the real gas window, maximised on the offscreen platform's screen
 // (its size comes from the platform's configuration), as the pupil sees it once the first
 // pressure has been measured. The software centres show it beside the program's

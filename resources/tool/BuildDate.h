@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The date the built documents carry. A reproducible build gives it as SOURCE_DATE_EPOCH (the
 // commit's time); without it the writers keep their own clock's.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kin_resgen: builds the documents and pictures of the resource folder from their text sources.
 //   kin_resgen pdf|slides|odt SOURCE OUTPUT
 //   kin_resgen page SOURCE OUTPUT WIDTH_TWIPS HEIGHT_TWIPS SCALE

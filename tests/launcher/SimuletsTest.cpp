@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The title window: picture pages, hover borders, starting the simulator and leaving, with the
 // desktop replaced by a recording fake.
 #include "Simulets.h"
