@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Catalan names and descriptions for assistive technology. The desktop's screen reader reads
 // what Qt's accessibility exposes; without a name a bar is only "scroll bar" and a box only

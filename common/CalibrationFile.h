@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The calibration hand-off file Optim_boles.txt, the only channel between the launcher and the
 // simulator. It lives in the per-user private runtime folder (PrivateFolder.h). Only a regular

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The time source of every core: monotonic seconds. Cores never read a clock themselves, so a test
 // can make ten seconds pass without waiting (tests use FakeClock, in tests/support/).

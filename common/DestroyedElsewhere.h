@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Another client may destroy one of our windows outright (`xdotool windowclose`, a tool that
 // clears the screen): the toolkit then keeps the widget as shown with nothing on the screen, and

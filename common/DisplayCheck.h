@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Starting the toolkit where there is no screen to show on (no X display): the toolkit would print
 // its own English lines and abort. While a DisplayCheck lives (around the construction of the

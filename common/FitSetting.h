@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pupil's choice "Ajustar a la pantalla" (fit the windows to the screen), remembered per user
 // for both programs. On until switched off.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a pupil who works without a mouse needs of every window, beside what the windows do
 // themselves: Tab going through the controls in reading order; F6 going from window to window and

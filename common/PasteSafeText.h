@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text boxes whose paste leaves alone what it cannot read. The toolkit we ship on (Qt 6.4.2) reads
 // past an empty list of formats when the clipboard offers data without any, which is what a fresh

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The captions and value boxes of a window in the projector view: bold, as large as their boxes
 // hold up to the projector's text size, and each caption in a colour of its own hue that stands

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The uniform random source of every core: values in [0, 1), never 1, reseeded from the clock by
 // the set-ups. Tests pass a FakeRandom (tests/support/) with a scripted sequence.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading and writing files in places that others may have tampered with. A read opens only a
 // regular file: a link is not followed, a FIFO or a device neither blocks nor is read, and at most

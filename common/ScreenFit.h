@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Keeps a window's layout fitted to its inside: the view factor and centring offset follow every
 // resize of the area widget and the pupil's choice "Ajustar a la pantalla"; after each change the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a window shows its layout in twips: pixels per twip from the screen's logical DPI, times a
 // uniform view factor that fits the layout to the window's inside, and an offset that centres it.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The resource folder `Arxius_simulets` beside the launcher, and the pictures the windows take
 // from it. A missing picture gives a null pixmap: the windows then show their plain colour.

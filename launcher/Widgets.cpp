@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Widgets.h"
 
 #include <QImageReader>
@@ -70,6 +72,12 @@ void PictureBox::paintEvent(QPaintEvent* e) {
 }
 
 void PictureBox::readPicture() {
+    // No file named yet (a box made before its page is chosen) is an empty page, not a read.
+    if (file_.isEmpty()) {
+        shownFile_.clear();
+        picture_ = QImage();
+        return;
+    }
     // The variant as sharp as the box shows it: the view factor times the screen's pixel ratio.
     shownFile_ = sharpVariant(file_, factor_ * devicePixelRatioF());
     picture_ = QImage(shownFile_);

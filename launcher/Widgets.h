@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The small widgets of the launcher's windows: a label that reports hover and click, a picture
 // box that shows its picture from the top left corner (a plain panel when the picture is

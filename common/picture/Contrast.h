@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The contrast of a text against its background as the web's accessibility guidelines (WCAG 2.1,
 // "contrast ratio") define it: (L1 + 0.05) / (L2 + 0.05) of the two colours' relative luminances,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The launcher's pictures that are drawings rather than text: its background texture, its
 // window and desktop icon and the pointer over its subtitle.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kin_resgen: builds the documents and pictures of the resource folder from their text sources.
 //   kin_resgen pdf|slides|odt SOURCE OUTPUT
 //   kin_resgen page SOURCE OUTPUT WIDTH_TWIPS HEIGHT_TWIPS SCALE
@@ -5,11 +7,13 @@
 //   kin_resgen pointer OUTPUT
 //   kin_resgen icon OUTPUT [SIZE]     (32 pixels unless told; a drawing when OUTPUT ends in .svg)
 #include "Artwork.h"
+#include "BuildDate.h"
 #include "Markup.h"
 #include "Outputs.h"
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QHashFunctions>
 #include <QStringDecoder>
 #include <cmath>
 #include <cstdio>
@@ -45,6 +49,7 @@ int run(const QStringList& a) {
         const res::Document doc = readSource(a[2]);
         if (command == "pdf") res::writeDocumentPdf(doc, a[3]);
         if (command == "slides") res::writeSlidesPdf(doc, a[3]);
+        if (command != "odt") res::stampPdfDate(a[3]);
         if (command == "odt") res::writeOdt(doc, a[3]);
     } else if (command == "page" && a.size() == 7) {
         res::writePicturePage(readSource(a[2]), a[3], QSize(pixels(a[4], a[6]), pixels(a[5], a[6])), a[6].toDouble());
@@ -67,6 +72,10 @@ int run(const QStringList& a) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Dates in UTC, so the documents read the same wherever they were built, and Qt's hash
+    // tables in a fixed order: the PDF writer numbers the fonts in that order.
+    qputenv("TZ", "UTC");
+    QHashSeed::setDeterministicGlobalSeed();
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     try {

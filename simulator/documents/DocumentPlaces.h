@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the document commands find the resource files, and where they put the documents they
 // make for the pupil (never in the resource folder, whose files must stay as they are).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window "Gràfica" of the gas scene: the table being built, drawn live as points beside the
 // ideal-gas law (Qt Charts). It belongs to the gas window (GraphDock places it), follows its table,

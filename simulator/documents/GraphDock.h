@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the graph of the gas table lives while it is shown. With "Ajustar a la pantalla" on it is
 // docked at the right of the gas window: the window's inside shrinks by its width and the fit shows

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The load of the gas window: its initial values, the layout of its controls, the screen scaling
 // and the drawing of the cubic container.
 #include <cmath>

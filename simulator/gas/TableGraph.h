@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The live graph of the gas table as plain data: the rows as points, the ideal-gas law through
 // the first row, and axes that start at 0 and grow with the data. The window only draws it.

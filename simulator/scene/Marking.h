@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The click that marks particles, the same in the three scenes: the lowest-indexed particle whose
 // drawn circle's bounding square holds the point is hit; with marking on its colours toggle.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The verbs every scene core answers to, one for each event of its window: the load, the set-up,
 // the two clocks and the pupil's commands the three scenes share. The window calls a verb and

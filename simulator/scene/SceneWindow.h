@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the three scene windows share: a maximised main window whose controls are placed in twips,
 // the drawing surface `Caja`, the step clock `tmrRellotge`, the text clock `tmrPropietats`, the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Opens, switches and closes the scene windows: exactly one is open after every command. It owns
 // the single-instance guard, and each scene's factory (the scene cores live in main, as long as

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The work of the start-up window's single tick: the layout scale from the screen, the
 // calibrated count from the calibration file (rewritten as " 0", " 0"), the side count of the

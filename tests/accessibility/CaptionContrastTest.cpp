@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The contrast of every caption against what lies behind it, measured from the pixels of the real
 // windows as a pupil sees them: in the projector view at least the 4.5 : 1 asked of body text (WCAG
 // 2.1, success criterion 1.4.3), and the design's pixels back exactly when the view is switched

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The contrast ratio of the web's accessibility guidelines (WCAG 2.1, "contrast ratio" and
 // "relative luminance"), and the readable colour found for a caption.
 #include <gtest/gtest.h>

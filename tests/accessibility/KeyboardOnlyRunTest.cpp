@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A pupil who cannot use a mouse does the P-V experiment from the keyboard alone: the real scene
 // windows, the shell and the document commands, on the offscreen platform with a fake clock, and
 // not one mouse event: menus by their access keys and arrows, the bars reached by Tab and moved

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The numbers a screen reader speaks in the controls' names: as the box shows them, without the
 // number text's leading blank, the whole part grouped by threes.
 #include <gtest/gtest.h>

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Walks the tree that a screen reader sees of each window of both programs, through the
 desktop's accessibility bus (AT-SPI), and checks that every control a pupil can reach has a
 name, and that the gas's pressure box names its number once the first period is measured.

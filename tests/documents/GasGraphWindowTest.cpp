@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window "Gràfica" over the real gas window (and the shell that switches scenes), on the
 // offscreen platform with a fake clock: the table built through the menus appears in its series.
 #include <QAction>

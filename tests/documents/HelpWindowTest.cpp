@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help windows: one per state, its stored text, its look, and how the commands show it.
 #include "HelpWindow.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Switching state, leaving and closing, through the shell's director and the shared menus.
 #include <QAction>
 #include <QElapsedTimer>

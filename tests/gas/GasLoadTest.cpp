@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The load: geometry and screen scaling, the volume bar's assignments, the container drawing and the
 // initial values.
 #include "FakeClock.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The graph of the gas table: the rows the core keeps as numbers beside its text, and the graph
 // made from them (points, the law through the first row, axes from 0, the 1/V view).
 #include <cmath>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window pictures of a golden run's dumps, kept as PNG beside its recording
 // (recordings/<name>/<n>.png, numbered in the order of the dumps). Recording writes them with the

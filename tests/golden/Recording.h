@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A recording of a run: one line per step of a script, each line naming the step and digests of
 // the state it left, with a full readable dump at a few points. The test compares a new run line by

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The golden runs of the three scene windows: a fixed random stream, a scripted sequence of the
 // pupil's commands and a few thousand ticks of the step clock, each step recorded (the shared
 // state, the picture, the window's controls, the table) and compared with the kept recording; the

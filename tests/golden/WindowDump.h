@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A readable dump of what a window shows: every named widget (class, place in pixels, visibility,
 // enabled state, font, text colour, text, a scroll bar's range and value), every named menu item

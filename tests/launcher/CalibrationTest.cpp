@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calibration of the particle count: the trial check, the result and the file it writes.
 #include "Calibration.h"
 

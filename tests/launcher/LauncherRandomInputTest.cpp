@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Nothing a pupil presses ends the launcher: a bounded run of random keys, clicks, menu walks and
 // paste on its windows from a fixed seed, once the calibration has handed over to the title
 // window. The actions go to "random-input-launcher.log" in the test's folder (see RandomPupil.h;

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The launcher's windows fitted to today's screens: the scale chosen, every control inside the
 // window, no new overlaps, the background covering the window, and the switch "Ajustar a la
 // pantalla" with its remembered choice.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every file the programs open from the resource folder is there after the build, in a form the
 // desktop's programs can open: PDFs with pages, OpenDocument packages with well-formed XML, and
 // pictures of the size of the boxes that show them.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The particle-count box `txtNombreP` of the three scene windows: the pupil can click it and
 // select and copy its text, and Ctrl+A and Ctrl+D still reach the menu's "(+)" and "(-)".
 #include <QApplication>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three scene windows fitted to today's screens: the layout scale chosen, every control inside
 // the window, no new overlaps, the twips figures and the tables the same with the fit on and off,
 // and a click on a particle that hits it at any factor.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Seeded random sequences of the pupil's actions on a real scene window, and the checks that every
 // scene window must pass after each of them: the scene's own menu commands (as far as the pupil can

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A scene or help window that another client destroys (xdotool windowclose) counts as closed: the
 // X server's notice of it closes the widget, so the program ends once its last window went that
 // way, instead of living on invisible and holding its lock.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // End to end: the built simulator started as the launcher starts it.
 #include <sys/stat.h>
 #include <unistd.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Nothing a pupil presses ends the simulator: the paste of an empty clipboard into every text box
 // of every window, and a bounded run of random keys, clicks, menu walks and paste from each scene,
 // from a fixed seed. The run's actions go to "random-input-<scene>.log" in the test's folder (or

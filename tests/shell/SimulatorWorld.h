@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The simulator as main builds it (director, the three scene cores and their windows, the
 // document commands, the help windows), on a fake clock, with a desktop that is never asked.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Seeded random sequences of the pupil's actions on the real solid window: after every action the
 // window is in a state its rules describe.
 #include <QApplication>

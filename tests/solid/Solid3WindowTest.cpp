@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real Solid3 window on the offscreen platform: menus by object name, captions, check marks,
 // enabled states, texts and the clocks.
 #include <cmath>

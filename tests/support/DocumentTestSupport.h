@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the document tests share: a fake of the outside services, a scene window that builds the
 // shared menus, a resource folder to run in, and reading and writing zip packages.

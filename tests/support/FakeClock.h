@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A clock that moves only when told to: a test makes ten seconds pass without waiting.
 #include "Clock.h"

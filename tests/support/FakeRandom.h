@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A random source that plays back a fixed sequence (cycling), or a reproducible pseudo-random
 // stream when none is given; it counts its draws and reseeds instead of reseeding.

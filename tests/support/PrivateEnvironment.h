@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The private folders a test program runs in. Before its first test, the program's HOME, XDG
 // folders and runtime folder (mode 0700) are pointed at a fresh folder of the temporary folder, and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A test sees only its own folders and fonts: whatever folder Qt or a program gives it is inside
 // the test program's private folder, a setting it writes does not reach the user's real HOME, and
 // the fonts it can draw with are exactly the files of the font packages the project installs.

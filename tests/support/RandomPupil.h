@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A pupil who presses at random: keys, clicks, menu walks, paste (from an empty clipboard too)
 // and waiting, on whatever windows of the program are shown. Each action is one line of text,

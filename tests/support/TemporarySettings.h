@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The user's settings in a temporary folder for the life of a test, with the choice "Ajustar a la
 // pantalla" set as the test needs it (the pupil's real settings stay untouched).

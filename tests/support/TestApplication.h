@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one application object of a test program, shared by all its test files. It is made when a
 // test first needs it and never destroyed: destroying it among the exit handlers races Qt's own
