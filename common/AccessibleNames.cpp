@@ -23,14 +23,19 @@ namespace {
 
 QString u(const char* s) { return QString::fromUtf8(s); }
 
-// The number a value box of the same window ends with, as spoken; empty when the box is missing or
-// holds no number (a box may lead with a caption: "Nombre de partícules presents:  216").
+// The number a value box of the same window ends with, as spoken, with its spread where the box
+// gives one ("28592 ± 160": "28 592 més o menys 160"); empty when the box is missing or holds no
+// number (a box may lead with a caption: "Nombre de partícules presents:  216").
 QString boxValue(const QWidget& w, const char* box) {
     const auto* edit = w.window()->findChild<QLineEdit*>(QString::fromLatin1(box));
     if (!edit) return {};
-    static const QRegularExpression lastNumber(QStringLiteral("-?[0-9]*\\.?[0-9]+\\s*$"));
+    static const QRegularExpression lastNumber(
+        QStringLiteral("(-?[0-9]*\\.?[0-9]+)(?:\\s*\u00b1\\s*([0-9]*\\.?[0-9]+))?\\s*$"));
     const QRegularExpressionMatch m = lastNumber.match(edit->text());
-    return m.hasMatch() ? spokenNumber(m.captured()) : QString();
+    if (!m.hasMatch()) return {};
+    QString spoken = spokenNumber(m.captured(1));
+    if (m.hasCaptured(2)) spoken += u(" més o menys ") + spokenNumber(m.captured(2));
+    return spoken;
 }
 
 // "Pressió: 28 592 pascals", or the bare name while the box is blank.
