@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A drawing surface shown in a 1920 x 1080 window: a synchronous repaint of it, as a window's tick
 // asks for one, goes through the widget's real paint path (paint event, backing store, flush).

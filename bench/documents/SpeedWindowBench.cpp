@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What "Distribució de les velocitats" costs at each of its four refreshes a second, with 343
 // particles: the window's data alone (histogram, curve, marks, Kolmogorov-Smirnov distance), and
 // the whole refresh with the chart painted into an image at the window's size, as the screen

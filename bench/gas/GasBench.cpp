@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One gas tick with 343 particles, and one frame of the gas window's surface (container and 343
 // circles) painted into a full-HD image, as the window paints it after every tick: at the design's
 // pixels, and as the window fitted to a 1920 × 1080 screen shows it (layout scale 1.125, magnified).
@@ -12,10 +14,12 @@
 #include <QPainter>
 
 #include "CajaPainter.h"
+#include "FakeClock.h"
+#include "FakeRandom.h"
 #include "GasScene.h"
 #include "MeasuredGas.h"
-#include "ShownSurface.h"
 #include "ScreenScale.h"
+#include "ShownSurface.h"
 #include "TwipsView.h"
 
 namespace {

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The liquid's tick with 343 particles, the painting of one frame at 1920 x 1080, both together,
 // and bare loops of the tick's distance computations (about 176 000) to compare the tick with.
 #include <benchmark/benchmark.h>
@@ -11,6 +13,7 @@
 
 #include "CajaPainter.h"
 #include "ContactRule.h"
+#include "FakeRandom.h"
 #include "LiquidScene.h"
 #include "ShownSurface.h"
 

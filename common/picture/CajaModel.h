@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The picture of a drawing surface as plain data, in twips: the persistent drawing (filled regions
 // and lines), the rectangle shapes and the 400 circle shapes with their stacking order. The widget

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Paints a CajaModel into any device: the regions, the lines, then the shapes in stacking order,
 // antialiased. It owns the circle sprites it draws with, so a painter that paints many frames

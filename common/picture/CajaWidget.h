@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The drawing surface `Caja`: paints a CajaModel with its own CajaPainter and reports mouse-down
 // positions in twips. Twips become pixels through the screen's logical DPI and the view factor of

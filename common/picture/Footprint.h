@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where a painted shape touches a surface, in device pixels from the surface's top left: its outer
 // rectangle less a hole it never touches (the inside of an unfilled rectangle). A frame repainted

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "FrmVelocitats.h"
 
 #include <algorithm>
@@ -72,7 +74,6 @@ FrmVelocitats::FrmVelocitats(Source source, QWidget* gasWindow)
     timer_.setInterval(kRefreshMs);
     connect(&timer_, &QTimer::timeout, this, [this] { refresh(); });
     gasWindow_->installEventFilter(this);
-    place();
     refresh();
 }
 
@@ -163,17 +164,22 @@ void FrmVelocitats::buildControls() {
 }
 
 void FrmVelocitats::place() {
-    // The lower right of the screen, so the container and the controls stay in view; the table's
-    // graph takes the upper right.
-    const QScreen* screen = gasWindow_->screen();
-    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-    const int margin = area.width() / 60;
-    const int width = std::max(area.width() * 52 / 100, minimumSizeHint().width());
-    const int height = area.height() * 60 / 100;
-    setGeometry(std::max(area.left(), area.right() - margin - width), area.bottom() - margin - height, width, height);
+    // Over the scene's picture: the controls and the table's graph (docked at the right of the gas
+    // window, or floating right of its controls) stay in view. Never smaller than its own least
+    // size, and inside the gas window (maximised on its screen) where that holds it.
+    const QRect area = gasWindow_->frameGeometry();
+    const QWidget* picture = gasWindow_->findChild<QWidget*>(QStringLiteral("Caja"));
+    const QRect over = picture && picture->isVisible() ? QRect(picture->mapToGlobal(QPoint(0, 0)), picture->size())
+                                                       : QRect(area.topLeft(), area.size() / 2);
+    const QSize size = over.size().expandedTo(minimumSizeHint());
+    const int left = std::max(area.left(), std::min(over.left(), area.left() + area.width() - size.width()));
+    const int top = std::max(area.top(), std::min(over.top(), area.top() + area.height() - size.height()));
+    setGeometry(QRect(QPoint(left, top), size));
 }
 
 void FrmVelocitats::open() {
+    // Placed again after being closed: the picture may have moved (the graph docked, the fit switched).
+    if (!isVisible()) place();
     showKeepingFocus(*this, *gasWindow_);
     refresh();
     timer_.start();

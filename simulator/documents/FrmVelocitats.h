@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window "Distribució de les velocitats" of the gas scene: a live histogram of the particles'
 // speeds (or kinetic energies) beside the Maxwell-Boltzmann curve of their temperature, with the
@@ -58,6 +60,7 @@ protected:
 private:
     void buildChart();
     void buildControls();
+    // Over the scene's picture, grown to the window's least size where the picture is smaller.
     void place();
     void fitAxes();
     void placeLegend();

@@ -1,25 +1,32 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "LiveChart.h"
 
+#include <sys/stat.h>
+
 #include <QApplication>
+#include <QBuffer>
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGraphicsScene>
 #include <QHBoxLayout>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <QVBoxLayout>
 #include <QValueAxis>
 
 #include "DocumentPlaces.h"
 #include "QtDocumentServices.h"
+#include "SafeFiles.h"
 
 namespace kin {
 
@@ -57,7 +64,30 @@ QString stemOf(const QString& path) {
 
 QString chooseWithDialog(QWidget* owner, const QString& suggested) {
     QDir().mkpath(QFileInfo(suggested).path());  // so the dialog opens there
-    return QFileDialog::getSaveFileName(owner, QString::fromUtf8(kSaveTitle), suggested, QString::fromUtf8(kPngFilter));
+    // The dialog would ask about the one name the pupil typed; the pair is asked about afterwards.
+    return QFileDialog::getSaveFileName(owner, QString::fromUtf8(kSaveTitle), suggested, QString::fromUtf8(kPngFilter),
+                                        nullptr, QFileDialog::DontConfirmOverwrite);
+}
+
+bool askToReplace(QWidget* owner, const QStringList& names) {
+    QStringList quoted;
+    for (const QString& n : names) quoted << QStringLiteral("«%1»").arg(n);
+    const QString text = names.size() == 1
+                             ? QString::fromUtf8("Ja existeix %1. El voleu substituir?").arg(quoted.first())
+                             : QString::fromUtf8("Ja existeixen %1. Els voleu substituir?").arg(quoted.join(QStringLiteral(" i ")));
+    return QMessageBox::question(owner, owner->windowTitle(), text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
+           QMessageBox::Yes;
+}
+
+// The names of the pair that something already stands at (a dangling link counts).
+QStringList takenNames(const QString& stem) {
+    QStringList taken;
+    for (const char* suffix : {".png", ".svg"}) {
+        struct stat st {};
+        const QString path = stem + QLatin1String(suffix);
+        if (::lstat(QFile::encodeName(path).constData(), &st) == 0) taken << QFileInfo(path).fileName();
+    }
+    return taken;
 }
 
 void applyAxis(QValueAxis* axis, const GraphAxis& a, qreal room, bool sideBySide) {
@@ -86,12 +116,12 @@ void renderInto(QPainter& p, const QChartView& view) {
 
 ChartServices desktopChartServices() {
     return {chooseWithDialog, [](const QImage& image) { QGuiApplication::clipboard()->setImage(image); },
-            [](QWidget* owner) { QtDocumentServices().showFailure(owner); }};
+            [](QWidget* owner) { QtDocumentServices().showFailure(owner); }, askToReplace};
 }
 
-QFont chartFont(int points, bool bold) {
+QFont chartFont(double points, bool bold) {
     QFont f = QApplication::font();
-    f.setPointSize(points);
+    f.setPointSizeF(points);
     f.setBold(bold);
     return f;
 }
@@ -115,8 +145,9 @@ QList<QPointF> chartPoints(const std::vector<GraphPoint>& v) {
     return out;
 }
 
-void layOutChartWindow(QWidget& window, QChartView* view, QWidget* option, const std::function<void()>& save,
-                       const std::function<void()>& copy) {
+QVBoxLayout* layOutChartWindow(QWidget& window, QChartView* view, QWidget* option, const std::function<void()>& save,
+                               const std::function<void()>& copy) {
+    view->setAccessibleName(window.windowTitle());
     auto* cmdDesar = new QPushButton(QString::fromUtf8(kSaveTitle), &window);
     cmdDesar->setObjectName(QStringLiteral("cmdDesar"));
     auto* cmdCopiar = new QPushButton(QString::fromUtf8(kCopy), &window);
@@ -133,6 +164,7 @@ void layOutChartWindow(QWidget& window, QChartView* view, QWidget* option, const
     auto* layout = new QVBoxLayout(&window);
     layout->addWidget(view, 1);
     layout->addLayout(buttons);
+    return layout;
 }
 
 void showKeepingFocus(QWidget& tool, QWidget& owner) {
@@ -154,13 +186,13 @@ QImage chartImage(const QChartView& view) {
 
 bool saveChartPictures(const QChartView& view, const QString& path, const QString& title) {
     const QString stem = stemOf(path);
-    QSaveFile png(stem + QStringLiteral(".png"));
-    QSaveFile svg(stem + QStringLiteral(".svg"));
-    if (!png.open(QIODevice::WriteOnly) || !chartImage(view).save(&png, "PNG")) return false;
-    if (!svg.open(QIODevice::WriteOnly)) return false;
+    QByteArray png, svg;
+    QBuffer pngBuffer(&png), svgBuffer(&svg);
+    if (!pngBuffer.open(QIODevice::WriteOnly) || !chartImage(view).save(&pngBuffer, "PNG")) return false;
+    svgBuffer.open(QIODevice::WriteOnly);
     {
         QSvgGenerator generator;
-        generator.setOutputDevice(&svg);
+        generator.setOutputDevice(&svgBuffer);
         generator.setSize(view.size());
         generator.setViewBox(QRect(QPoint(0, 0), view.size()));
         generator.setTitle(title);
@@ -169,7 +201,11 @@ bool saveChartPictures(const QChartView& view, const QString& path, const QStrin
         renderInto(p, view);
     }
     // Both are written before either takes its name.
-    return png.commit() && svg.commit();
+    const auto file = [&stem](const char* suffix, const QByteArray& bytes) {
+        return FileContent{QFile::encodeName(stem + QLatin1String(suffix)).toStdString(),
+                           std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))};
+    };
+    return replaceFiles({file(".png", png), file(".svg", svg)}, 0666);
 }
 
 void saveChartWithDialog(QWidget* owner, const QChartView& view, const ChartServices& services, const QString& stem) {
@@ -177,6 +213,9 @@ void saveChartWithDialog(QWidget* owner, const QChartView& view, const ChartServ
         QDir(defaultPupilFolder()).filePath(newDocumentName(stem, QDateTime::currentDateTime(), 1, QStringLiteral("png")));
     const QString path = services.chooseSavePath(owner, suggested);
     if (path.isEmpty()) return;
+    // Either of the pair may be there already, whatever name the pupil typed: ask before replacing.
+    const QStringList taken = takenNames(stemOf(path));
+    if (!taken.isEmpty() && !services.confirmReplace(owner, taken)) return;
     if (!saveChartPictures(view, path, owner->windowTitle())) services.showFailure(owner);
 }
 

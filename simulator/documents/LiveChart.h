@@ -1,7 +1,10 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the live windows drawn with Qt Charts ("Gràfica", "Distribució de les velocitats") share:
-// fonts and axes sized for a projected classroom screen, and the picture of a chart, saved as a
-// PNG and an SVG pair or put on the clipboard.
+// fonts and axes sized for a projected classroom screen, their row of buttons, and the picture of
+// a chart, saved as a PNG and an SVG pair (asking before either replaces a file, both written by
+// the safe-file rule) or put on the clipboard.
 #include <functional>
 
 #include <QFont>
@@ -9,11 +12,13 @@
 #include <QList>
 #include <QPointF>
 #include <QString>
+#include <QStringList>
 
 #include "TableGraph.h"
 
 class QChart;
 class QChartView;
+class QVBoxLayout;
 class QValueAxis;
 class QWidget;
 
@@ -26,11 +31,13 @@ struct ChartServices {
     std::function<void(const QImage&)> putImageOnClipboard;
     // "El procés requerit ha fallat", modal over `owner`.
     std::function<void(QWidget* owner)> showFailure;
+    // Asks whether the files of these names, which exist, may be replaced; true to replace.
+    std::function<bool(QWidget* owner, const QStringList& names)> confirmReplace;
 };
 ChartServices desktopChartServices();
 
-// The application's font at `points`.
-QFont chartFont(int points, bool bold = false);
+// The application's font at `points` (a scaled size may fall between two points).
+QFont chartFont(double points, bool bold = false);
 
 // The chart's two axes from 0 to their max, labelled every step where the plot area holds the
 // labels (not laid out yet: every step), else every 2, 5, 10, ... steps; the horizontal axis puts
@@ -40,21 +47,24 @@ void refitChartAxes(const QChart& chart, QValueAxis* x, QValueAxis* y, const Gra
 
 QList<QPointF> chartPoints(const std::vector<GraphPoint>& points);
 
-// Lays out a live chart's window: the chart above a row with `option` (may be null) on the left
-// and "Desar la gràfica…" and "Copiar" on the right.
-void layOutChartWindow(QWidget& window, QChartView* view, QWidget* option, const std::function<void()>& save,
-                       const std::function<void()>& copy);
+// Lays out a live chart's window: the chart (named for a screen reader by the window's title)
+// above a row with `option` (may be null) on the left and "Desar la gràfica…" and "Copiar" on the
+// right. Returns the window's layout, for what a window adds between the two.
+QVBoxLayout* layOutChartWindow(QWidget& window, QChartView* view, QWidget* option, const std::function<void()>& save,
+                               const std::function<void()>& copy);
 
 // Shows a tool window of `owner` without taking the focus from it.
 void showKeepingFocus(QWidget& tool, QWidget& owner);
 
 // The chart as shown, at twice the view's size, sharp enough for a printed report.
 QImage chartImage(const QChartView& view);
-// Writes the chart as <stem>.png and <stem>.svg (a .png or .svg ending of `path` is dropped);
-// false, and neither file is made or changed, when a file cannot be written.
+// Writes the chart as <stem>.png and <stem>.svg (a .png or .svg ending of `path` is dropped),
+// each replacing what stands at its name (a link there is replaced, not written through); false,
+// and neither file is made or changed, when a file cannot be written.
 bool saveChartPictures(const QChartView& view, const QString& path, const QString& title);
-// "Desar…": asks for a path under the pupil's folder (a new name from `stem`) and saves there;
-// a failed write shows the failure message.
+// "Desar…": asks for a path under the pupil's folder (a new name from `stem`), then, when either
+// file of the pair is there already (whatever name was typed), whether to replace it, and saves
+// there; a failed write shows the failure message.
 void saveChartWithDialog(QWidget* owner, const QChartView& view, const ChartServices& services, const QString& stem);
 
 }  // namespace kin

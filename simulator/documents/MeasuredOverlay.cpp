@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "MeasuredOverlay.h"
 
 #include <algorithm>
@@ -21,7 +23,7 @@ const QColor kBarColour(0, 0, 120);
 }  // namespace
 
 MeasuredOverlay::MeasuredOverlay(QChart* chart, QAbstractSeries* series)
-    : QGraphicsItem(chart), chart_(chart), series_(series), font_(chartFont(kTextPoints, true)) {
+    : QGraphicsItem(chart), chart_(chart), series_(series) {
     setZValue(chart->zValue() + 10);  // over the series
 }
 
@@ -31,6 +33,11 @@ void MeasuredOverlay::show(const TableGraph& graph) {
     text_ = graph.fitText;
     // Above a rising line, below the hyperbola where it is high: the corner the law leaves free.
     textAtTop_ = !(graph.kind == GraphKind::PressureVolume && graph.view == GraphView::Direct);
+    update();
+}
+
+void MeasuredOverlay::setTextScale(double scale) {
+    textScale_ = scale;
     update();
 }
 
@@ -53,10 +60,10 @@ void MeasuredOverlay::paint(QPainter* painter, const QStyleOptionGraphicsItem*, 
     if (!text_.empty()) {
         const QString text = QString::fromStdString(text_);
         // As large as the plot's width allows, down to a size still readable.
-        QFont font = font_;
-        while (font.pointSize() > kSmallestPoints &&
+        QFont font = chartFont(kTextPoints * textScale_, true);
+        while (font.pointSizeF() > kSmallestPoints * textScale_ &&
                QFontMetricsF(font).horizontalAdvance(text) + 2 * kPadding > plot.width())
-            font.setPointSize(font.pointSize() - 1);
+            font.setPointSizeF(font.pointSizeF() - 1);
         const QFontMetricsF metrics(font);
         const QSizeF size(std::min(metrics.horizontalAdvance(text) + 2 * kPadding, plot.width()), metrics.height() + kPadding);
         const qreal top = textAtTop_ ? plot.top() + kPadding : plot.bottom() - kPadding - size.height();

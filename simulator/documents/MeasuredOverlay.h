@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the table's graph adds over its chart for a measured table: each row's error bar (the
 // pressure ± its standard error, with caps) and the fit's result in a corner of the plot that the
@@ -25,6 +27,8 @@ public:
     // (P-T, P against 1/V), to the lower left under the falling hyperbola.
     void show(const TableGraph& graph);
     const std::string& text() const { return text_; }
+    // The text's design size times `scale`, as the graph's other texts (narrow graph, fitted scene).
+    void setTextScale(double scale);
 
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
@@ -35,7 +39,7 @@ private:
     std::vector<ErrorBar> bars_;
     std::string text_;
     bool textAtTop_ = true;
-    QFont font_;
+    double textScale_ = 1;
 };
 
 }  // namespace kin

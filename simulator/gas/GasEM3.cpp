@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "GasEM3.h"
 
 #include <algorithm>
@@ -12,6 +14,7 @@
 #include "CommonMenus.h"
 #include "GasModelSetting.h"
 #include "MenuShortcutsFirst.h"
+#include "PasteSafeText.h"
 #include "TwipsPlacement.h"
 
 namespace kin {
@@ -45,9 +48,16 @@ void GasEM3::buildControls() {
                 w = label;
                 break;
             }
-            case GasCtlKind::LineBox: w = new QLineEdit(surface()); break;
+            case GasCtlKind::LineBox: {
+                // A value the scene writes: selected and copied, never typed over.
+                auto* line = new QLineEdit(surface());
+                line->setReadOnly(true);
+                w = line;
+                break;
+            }
             case GasCtlKind::TableBox: {
-                auto* box = new QTextEdit(surface());
+                // The pupil may type here (the scene never reads it back), and paste safely.
+                auto* box = new PasteSafeTextEdit(surface());
                 box->setAcceptRichText(false);
                 box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
                 w = box;

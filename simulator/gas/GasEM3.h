@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The gas scene window: lays out the controls in twips, builds the menus, forwards every event to
 // the core and shows the core's `ui` after it.

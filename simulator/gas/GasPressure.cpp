@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pressure: measured once from the wall impacts of a 10 s period, then derived from that
 // reference state by the ideal-gas law; the P-V and P-T tables, and the explanatory texts.
 // Every change restarts the period, so a period that completes ran in one state, the one the

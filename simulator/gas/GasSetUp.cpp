@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The gas set-up: random, almost non-overlapping positions, speeds drawn without replacement from
 // the speed table, random directions; it restarts the pressure measurement and clears the table box.
 #include "GasScene.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the windows beside the gas window read of its core, in one unit for both models: the
 // particles' speeds in twips per second with the Maxwell-Boltzmann parameter kT/m, and the rows of

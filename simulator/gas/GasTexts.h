@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every text of the gas window that its core writes, exactly as the pupil reads it.
 namespace kin::gas_text {

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One tick of a gas of equal hard spheres, exact to the order of its events: every particle moves
 // in a straight line, and the tick is cut at each collision, with another particle or a wall, in

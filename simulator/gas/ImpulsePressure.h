@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pressure of the measured gas from its own wall impulses, in blocks of one second of the
 // gas's time (100 ticks): a period is ten blocks, and the pressure shown is the mean of every block

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The gas laws fitted through measured table rows by least squares: P = a/V (a straight line
 // through the origin in 1/V), P = a·T + b, and where that line crosses P = 0 (absolute zero).

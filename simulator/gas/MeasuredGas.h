@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The gas as a measured hard-sphere gas of equal masses ("Model cinètic real"): the same window,
 // controls and tables as the gas scene, with its own physics. The tick is fixed (10 ms) and the

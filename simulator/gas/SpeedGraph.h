@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window "Distribució de les velocitats" as plain data: the histogram of the particles' speeds
 // (or of their kinetic energies), the Maxwell-Boltzmann curve scaled to the same counts, and the

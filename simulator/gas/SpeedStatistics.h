@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The speeds of a gas beside the Maxwell-Boltzmann distribution of an ideal gas in three
 // dimensions: its density, its three characteristic speeds, the kinetic-energy density, the

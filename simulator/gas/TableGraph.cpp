@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "TableGraph.h"
 
 #include <algorithm>
@@ -22,6 +24,14 @@ constexpr const char* kTemperatureLaw = "P = (P₀/T₀)·T";
 constexpr const char* kVolumeFit = "Ajust per mínims quadrats: P = a/V";
 constexpr const char* kInverseVolumeFit = "Ajust per mínims quadrats: P = a·(1/V)";
 constexpr const char* kTemperatureFit = "Ajust per mínims quadrats: P = a·T + b";
+// The titles' shorter forms, longest first.
+constexpr const char* kPVShortTitles[] = {"Pressió-Volum a Temperatura constant", "P-V a T constant"};
+constexpr const char* kPTShortTitles[] = {"Pressió-Temperatura a Volum constant", "P-T a V constant"};
+
+std::string trimmed(const std::string& s) {
+    const size_t first = s.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : s.substr(first);
+}
 
 // Room above the largest value, so a point at the limit of the data is not drawn on the frame.
 constexpr double kHeadroom = 1.05;
@@ -131,14 +141,21 @@ GraphTable graphTableOf(const GasScene& scene, const Gravetat& g) {
     if (!scene.PVTableOn && !scene.PTTableOn) return t;
     const std::string diameter = kDiameter + numberText(g.DiameterRatio);
     const std::string count = numberText(g.ParticleCount);
+    const std::string shortCount = trimmed(count) + " partícules";
     if (scene.PVTableOn) {
         t.kind = GraphKind::PressureVolume;
         t.title = kPVTitle;
         t.caption = diameter + kPVCount + count + kPVTemp + numberText(scene.ReferenceTemperature);
+        t.shortTitles.assign(std::begin(kPVShortTitles), std::end(kPVShortTitles));
+        const std::string fixed = "T = " + trimmed(numberText(scene.ReferenceTemperature)) + " K";
+        t.shortCaptions = {shortCount + ", " + fixed, fixed};
     } else {
         t.kind = GraphKind::PressureTemperature;
         t.title = kPTTitle;
         t.caption = diameter + kPTCount + count + kPTVolume + numberText(scene.ReferenceVolume);
+        t.shortTitles.assign(std::begin(kPTShortTitles), std::end(kPTShortTitles));
+        const std::string fixed = "V = " + trimmed(numberText(scene.ReferenceVolume)) + " cm3";
+        t.shortCaptions = {shortCount + ", " + fixed, fixed};
     }
     t.rows = scene.TableRows;
     return t;
@@ -169,6 +186,10 @@ TableGraph makeTableGraph(const GraphTable& table, GraphView view) {
     graph.view = table.kind == GraphKind::PressureVolume ? view : GraphView::Direct;
     graph.title = table.title;
     graph.caption = table.caption;
+    if (!table.title.empty()) graph.titleForms.push_back(table.title);
+    graph.titleForms.insert(graph.titleForms.end(), table.shortTitles.begin(), table.shortTitles.end());
+    if (!table.caption.empty()) graph.captionForms.push_back(table.caption);
+    graph.captionForms.insert(graph.captionForms.end(), table.shortCaptions.begin(), table.shortCaptions.end());
     const bool inverse = graph.view == GraphView::InverseVolume;
     const bool measured = !table.measured.empty();
 
@@ -188,14 +209,17 @@ TableGraph makeTableGraph(const GraphTable& table, GraphView view) {
     graph.x = axisFor(table.kind == GraphKind::Empty ? "" : xTitle, xMax);
     graph.y = axisFor(table.kind == GraphKind::Empty ? "" : kPressureAxis, yMax);
 
-    // The law appears with the second row: one point alone shows no trend yet. Measured rows get
-    // the law fitted through them all.
+    // Measured rows get the law fitted through them all, from the second (a fit through one
+    // point finds nothing).
     if (measured) {
         if (table.measured.size() >= 2) addFit(table, graph);
         return graph;
     }
+    // The P-V law appears with the second row: one point alone shows no trend yet. The P-T law
+    // goes through 0 K, so its first row already fixes it.
     const TableRow* first = lawRow(table.rows);
-    if (table.rows.size() < 2 || !first) return graph;
+    const size_t rowsForLaw = table.kind == GraphKind::PressureTemperature ? 1 : 2;
+    if (table.rows.size() < rowsForLaw || !first) return graph;
     const double p0 = first->pressure, x0 = first->variable;
     if (table.kind == GraphKind::PressureTemperature) {
         graph.lawName = kTemperatureLaw;

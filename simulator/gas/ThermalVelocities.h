@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The velocities of the measured gas: the temperature sets the particles' mean kinetic energy
 // (equipartition: <v^2> = 3 kT/m, equal masses), whatever their diameter. Velocities are twips

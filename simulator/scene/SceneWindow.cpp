@@ -1,6 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "SceneWindow.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 
 #include "CalibrationFile.h"
 #include "CommonMenus.h"
@@ -51,6 +54,15 @@ SceneWindow::SceneWindow(SceneKind kind, SceneEnvironment& env, SceneCore& core,
     caja_->onMouseDown = [this](Qt::MouseButton, Qt::KeyboardModifiers, float x, float y) {
         run([this, x, y] { core_.clickSurface(x, y); });
     };
+    caja_->installEventFilter(this);
+}
+
+bool SceneWindow::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == caja_ && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Space) {
+        run([this] { core_.markNextParticle(); });
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, e);
 }
 
 SceneWindow::~SceneWindow() = default;
@@ -67,6 +79,7 @@ QMenu* SceneWindow::addWindowMenu() {
     QMenu* m = kin::addWindowMenu(*this, kind_);
     m->addSeparator();
     fit_->addMenuItem(m);
+    fit_->addProjectorMenuItem(m);
     return m;
 }
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The three scene cores, which live as long as the program so that their window-level values
 // survive switching, and the factories that make each scene's window over its core.

@@ -1,28 +1,39 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window "Distribució de les velocitats" over the real gas window, on the offscreen platform:
 // its item after the other items of "&Dades", the particles' histogram beside the curve and the
-// three speeds, the live refresh, the energy view, saving and copying, and its closing with the
-// gas window. A window fed by a plain function shows that any model of the gas can feed it.
+// three speeds, the live refresh, the energy view, saving and copying, its place beside the docked
+// table graph, Esc, and its closing with the gas window. A window fed by a plain function shows that any model of the gas can feed it.
 #include <cmath>
 
 #include <QAction>
 #include <QApplication>
 #include <QAreaSeries>
 #include <QChart>
+#include <QChartView>
 #include <QCheckBox>
+#include <QDockWidget>
 #include <QClipboard>
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QLineSeries>
 #include <QMenu>
 #include <QPointer>
+#include <QPushButton>
+#include <QScreen>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "ApplicationSuite.h"
+#include "TestApplication.h"
 #include "CommonMenus.h"
+#include "FrmGrafica.h"
 #include "FrmVelocitats.h"
 #include "GasModelSetting.h"
+#include "KeyboardAccess.h"
 #include "GasShell.h"
 #include "TemporarySettings.h"
 #include "WaitFor.h"
@@ -50,7 +61,10 @@ int particlesDrawn(const FrmVelocitats& w) {
 class SpeedWindowTest : public ApplicationSuite<::testing::Test>, protected GasShell {
 protected:
     SpeedWindowTest() {
-        director.afterLoad = [](SceneWindow& w) { connectSpeedWindow(w); };
+        director.afterLoad = [this](SceneWindow& w) {
+            connectTableGraph(w, g);
+            connectSpeedWindow(w);
+        };
     }
 
     SceneWindow& gas() const { return *director.current(); }
@@ -135,10 +149,69 @@ TEST_F(SpeedWindowTest, SavingAndCopying) {
     window.copy();
     EXPECT_EQ(QGuiApplication::clipboard()->image().size(), window.image().size());
 
+    // The pair is there now: asked about before it is replaced, and kept on a "No".
+    QList<QStringList> questions;
+    services.confirmReplace = [&](QWidget*, const QStringList& names) {
+        questions << names;
+        return false;
+    };
+    window.setServices(services);
+    const QDateTime written = QFileInfo(dir.filePath("velocitats.png")).lastModified();
+    window.save();
+    EXPECT_EQ(questions, (QList<QStringList>{{"velocitats.png", "velocitats.svg"}}));
+    EXPECT_EQ(QFileInfo(dir.filePath("velocitats.png")).lastModified(), written);
+
     services.chooseSavePath = [&](QWidget*, const QString&) { return dir.filePath("no/such/folder/v.png"); };
     window.setServices(services);
     window.save();
     EXPECT_EQ(failures, (QList<QWidget*>{&window}));
+}
+
+// Beside the docked table graph: the window opens over the scene's picture, so it covers neither
+// the graph nor the gas window's controls; a screen reader names its chart, and Esc closes it.
+TEST_F(SpeedWindowTest, ItOpensOverTheScenesPictureClearOfTheGraphAndTheControls) {
+    TemporarySettings settings{true};  // "Ajustar a la pantalla" on: the graph docks
+    director.open(SceneKind::Gas);
+    gas().showNormal();
+    gas().setGeometry(0, 0, 1920, 1080);  // as maximised on a full-HD screen
+    gas().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&gas()));
+    clock.advance(10);  // the first period measured
+    ASSERT_TRUE(waitFor([&] { return !gas().findChild<QLineEdit*>("txtPres")->text().isEmpty(); }));
+    findAction(gas(), "DadesPV")->trigger();
+    findAction(gas(), "DadesGrafica")->trigger();
+    QTest::qWait(100);
+    const auto* dock = gas().findChild<QDockWidget*>(QStringLiteral("dockGrafica"));
+    ASSERT_TRUE(dock && dock->isVisible() && !dock->isFloating());
+    FrmVelocitats& window = *[&] {
+        findAction(gas(), "DadesVelocitats")->trigger();
+        return speeds();
+    }();
+    QTest::qWait(100);
+    const auto global = [](const QWidget& w) { return QRect(w.mapToGlobal(QPoint(0, 0)), w.size()); };
+    const QRect place = window.frameGeometry();
+    EXPECT_FALSE(place.intersects(global(*dock))) << "the graph stays in view";
+    const QRect picture = global(*gas().caja());
+    EXPECT_TRUE(place.contains(picture.center()));
+    for (const QWidget* w : gas().surface()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        // The picture itself, and the empty label that lies over it, are not controls.
+        if (w->isHidden() || picture.contains(global(*w))) continue;
+        EXPECT_FALSE(place.intersects(global(*w))) << w->objectName().toStdString() << " stays in view";
+    }
+    EXPECT_TRUE(gas().frameGeometry().contains(place));
+
+    // What a screen reader reads of it: the chart by the window's name, the controls by their text.
+    EXPECT_EQ(window.findChild<QChartView*>()->accessibleName(), "Distribució de les velocitats");
+    for (const QAbstractButton* b : window.findChildren<QAbstractButton*>()) EXPECT_FALSE(b->text().isEmpty());
+
+    installKeyboardAccess(app());
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto* energy = window.findChild<QCheckBox*>("chkEnergia");
+    energy->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(energy, Qt::Key_Escape);
+    EXPECT_FALSE(window.isVisible()) << "Esc closes it, as the graph";
+    EXPECT_FALSE(window.refreshing());
 }
 
 // Any model of the gas feeds the window through one function; one with no particles shows an empty

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Model cinètic real" through the shell, on the offscreen platform: the switch opens the gas
 // window again over the measured core and remembers the choice; off, the window is the scene's.
 #include <QAction>
@@ -6,7 +8,7 @@
 #include <QScrollBar>
 #include <gtest/gtest.h>
 
-#include "ApplicationSuite.h"
+#include "TestApplication.h"
 #include "CommonMenus.h"
 #include "GasEM3.h"
 #include "GasModelSetting.h"

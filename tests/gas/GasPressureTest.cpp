@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pressure bookkeeping: one measured period, then the ideal-gas law from the reference state;
 // the P-V and P-T tables with their headers and rows, and the explanatory texts.
 #include "GasFixture.h"

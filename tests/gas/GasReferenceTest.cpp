@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reference state measured from the particles' own impacts, ticked headless with a fixed
 // random stream: a bar moved before the first period, or a new gas (count, diameter), must not
 // leave the box showing a pressure that the impacts never gave.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The particle set-up: placement, speeds drawn without replacement, directions, and what it shows.
 #include <algorithm>
 #include <map>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Seeded random sequences of the pupil's actions on the real gas window: after every action the
 // window is in one of the states its rules describe.
 #include <QApplication>
@@ -5,6 +7,8 @@
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
+#include "FakeClock.h"
+#include "FakeRandom.h"
 #include "GasEM3.h"
 #include "GasTexts.h"
 #include "NumberText.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The gas laws fitted through measured rows: exact data, noisy data whose uncertainty is known
 // (the reported uncertainty must be the spread of the fitted values over many noisy tables), and
 // the degenerate tables. Least squares and its covariance as in P. R. Bevington and D. K.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The measured hard-sphere gas against the laws it claims, ticked headless with a fixed random
 // stream and the fake clock. Kinetic theory of the ideal gas (Clausius; any physics textbook,
 // e.g. Halliday-Resnick-Walker, "The kinetic theory of gases"): P V = N k T with

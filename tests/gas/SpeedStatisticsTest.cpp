@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The speed statistics against the Maxwell-Boltzmann formulas of F. Reif, Fundamentals of
 // Statistical and Thermal Physics (1965), §7.9-7.10, and the values of P. Atkins and J. de Paula,
 // Physical Chemistry (8th ed.), §21.1: for N2 at 25 °C the mean speed is 475 m/s; 42.8 % of the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The graph of the gas table: the rows the core keeps as numbers beside its text, and the graph
 // made from them (points, the law through the first row, axes from 0, the 1/V view; for measured
 // rows, error bars and the law fitted through them).
@@ -153,12 +155,36 @@ TEST_F(TableGraphTest, RowsFollowTheTableTextAtEveryMoment) {
     expectRowsAsText();
 }
 
-TEST_F(TableGraphTest, OneRowIsAPointWithoutALaw) {
-    const TableGraph graph = makeTableGraph({GraphKind::PressureVolume, "t", "c", {{8400, 3243}}, {}}, GraphView::Direct);
+TEST_F(TableGraphTest, OneRowIsAPointAloneForPVAndALineThroughZeroKelvinForPT) {
+    const TableGraph graph = makeTableGraph({GraphKind::PressureVolume, "t", "c", {{8400, 3243}}}, GraphView::Direct);
     EXPECT_EQ(graph.points, (std::vector<GraphPoint>{{3243, 8400}}));
     EXPECT_TRUE(graph.law.empty());
     EXPECT_GT(graph.x.max, 3243);
     EXPECT_GT(graph.y.max, 8400);
+    // P = (P0/T0)·T is fixed by its first row: the line from 0 K through it.
+    const TableGraph pt = makeTableGraph({GraphKind::PressureTemperature, "t", "c", {{17408, 100}}}, GraphView::Direct);
+    ASSERT_EQ(pt.law.size(), 2u);
+    EXPECT_EQ(pt.law.front(), (GraphPoint{0, 0}));
+    EXPECT_NEAR(heightAt(pt.law, 100), 17408, 1e-6);
+    expectInsideAxes(pt);
+    // A first row of 0 Pa (a table started before the first period) fixes nothing.
+    EXPECT_TRUE(makeTableGraph({GraphKind::PressureTemperature, "t", "c", {{0, 100}}}, GraphView::Direct).law.empty());
+}
+
+TEST_F(TableGraphTest, TheTitleAndCaptionComeWithShorterFormsLongestFirst) {
+    measured();
+    for (const bool pv : {true, false}) {
+        scene.clearTable();
+        if (pv) scene.startPVTable();
+        else scene.startPTTable();
+        const TableGraph graph = makeTableGraph(graphTableOf(scene, g), GraphView::Direct);
+        ASSERT_EQ(graph.titleForms.size(), 3u);
+        EXPECT_EQ(graph.titleForms.front(), graph.title) << "the table's own title first";
+        EXPECT_EQ(graph.captionForms.front(), graph.caption);
+        for (const auto* forms : {&graph.titleForms, &graph.captionForms})
+            for (size_t i = 1; i < forms->size(); ++i) EXPECT_LT((*forms)[i].size(), (*forms)[i - 1].size()) << (*forms)[i];
+        EXPECT_EQ(graph.captionForms.back(), pv ? "T = 100 K" : "V = " + std::to_string(std::lround(scene.ReferenceVolume)) + " cm3");
+    }
 }
 
 TEST_F(TableGraphTest, ExtremeRowsStayOnTheAxes) {
@@ -267,11 +293,15 @@ TEST(MeasuredTableGraph, PressureVolumeRowsFitTheHyperbolaAndItsInverseLine) {
 }
 
 TEST(MeasuredTableGraph, FewRowsAndPlainTables) {
-    // One row: its point and bar, no law yet (as for a table without measured rows).
-    const TableGraph one = makeTableGraph(measuredTable(GraphKind::PressureVolume, {{2800, 20, 3000}}), GraphView::Direct);
-    EXPECT_EQ(one.errorBars.size(), 1u);
-    EXPECT_TRUE(one.law.empty());
-    EXPECT_TRUE(one.fitText.empty());
+    // One row: its point and bar, no law yet; for P-T too (no line through 0 K: absolute zero is
+    // what the fit is to find).
+    for (const GraphKind kind : {GraphKind::PressureVolume, GraphKind::PressureTemperature}) {
+        const TableGraph one = makeTableGraph(measuredTable(kind, {{2800, 20, 300}}), GraphView::Direct);
+        EXPECT_EQ(one.errorBars.size(), 1u);
+        EXPECT_TRUE(one.law.empty());
+        EXPECT_TRUE(one.lawName.empty());
+        EXPECT_TRUE(one.fitText.empty());
+    }
     // All at one temperature: no line to fit.
     const TableGraph flat =
         makeTableGraph(measuredTable(GraphKind::PressureTemperature, {{2800, 20, 300}, {2830, 20, 300}}), GraphView::Direct);

@@ -1,7 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The user's settings in a temporary folder for the life of a test, with the choice "Ajustar a la
 // pantalla" set as the test needs it (the pupil's real settings stay untouched).
-#include <QSettings>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "FitSetting.h"
@@ -11,10 +13,10 @@ namespace kin::test {
 class TemporarySettings {
 public:
     explicit TemporarySettings(bool fitToScreen) {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.path());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir_.path()));
         rememberFitToScreen(fitToScreen);
     }
-    ~TemporarySettings() { QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, kUnused); }
+    ~TemporarySettings() { qputenv("XDG_CONFIG_HOME", QFile::encodeName(kUnused)); }
     TemporarySettings(const TemporarySettings&) = delete;
     TemporarySettings& operator=(const TemporarySettings&) = delete;
 

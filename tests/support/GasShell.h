@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The shell over the three scene cores as the program runs them, the gas window's calibration
 // (216 particles) at the layout scale 1, with the fake clock and random stream: the director
@@ -5,6 +7,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 
+#include "FakeClock.h"
+#include "FakeRandom.h"
 #include "RuntimeFolder.h"
 #include "SceneCores.h"
 #include "SceneDirector.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Points the per-user runtime folder (and so the calibration file) at a fresh temporary folder.
 #include <fstream>

@@ -1,13 +1,14 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What the document tests share: the application, a fake of the outside services, a scene window
-// that builds the shared menus, a resource folder to run in, and reading and writing zip packages.
+// What the document tests share: a fake of the outside services, a scene window that builds the
+// shared menus, a resource folder to run in, and reading and writing zip packages.
 #include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include <QApplication>
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -15,27 +16,18 @@
 #include <QTemporaryDir>
 #include <zip.h>
 
-#include "Clock.h"
 #include "CommonMenus.h"
 #include "DocumentServices.h"
+#include "FakeClock.h"
+#include "FakeRandom.h"
 #include "Gravetat.h"
-#include "Random.h"
 #include "SceneWindow.h"
+#include "TestApplication.h"
 
 // Readable failure messages for Qt's text.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace kin::test {
-
-// One application for the whole test program. It is never destroyed: destroying it among the
-// exit handlers races Qt's own global objects.
-inline QApplication& app() {
-    static int argc = 1;
-    static char arg0[] = "test";
-    static char* argv[] = {arg0, nullptr};
-    static QApplication* a = new QApplication(argc, argv);
-    return *a;
-}
 
 // Records what the commands asked of the outside world; each service can be made to refuse.
 class FakeDocumentServices : public DocumentServices {

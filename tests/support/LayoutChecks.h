@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Checks of a window's layout on a screen: its controls lie inside the window's inside, and the
 // fit to the screen makes no two of them overlap more than the design's own layout does.
