@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
 
 #include "PaintTarget.h"
 
@@ -22,6 +23,19 @@ using Footprints = std::vector<Footprint>;
 
 // The rectangle around every footprint of two frames.
 QRect changedRect(const Footprints& before, const Footprints& now);
+
+// The area a repaint over the frame before renews, to be flushed to the screen: tiles of the
+// surface, joined into rows, that cover every footprint of two frames within `within`. One
+// rectangle around them all would be most of the surface when the shapes are spread out, and
+// copying it to the screen cost more than painting the frame.
+class ChangedArea {
+public:
+    QRegion of(const Footprints& before, const Footprints& now, const QRect& within);
+
+private:
+    std::vector<QRect> covered_, rows_;
+    std::vector<unsigned char> tiles_;
+};
 
 // The rectangles that make up a footprint, added to `out`.
 void coveredRects(const Footprint& f, std::vector<QRect>& out);
