@@ -57,9 +57,9 @@ QRect changedRect(const Footprints& before, const Footprints& now) {
 }
 
 QRegion ChangedArea::of(const Footprints& before, const Footprints& now, const QRect& within) {
-    // Square tiles; runs of marked tiles of a row that lie closer than kJoined tiles apart are one
+    // Square tiles; runs of marked tiles of a row that lie less than kJoined tiles apart are one
     // rectangle (a request to the screen costs about as much as copying a few tiles).
-    constexpr int kTile = 16, kJoined = 2;
+    constexpr int kTile = 32, kJoined = 4;
     const QRect area = changedRect(before, now) & within;
     if (area.isEmpty()) return {};
     const int columns = (area.width() + kTile - 1) / kTile, rows = (area.height() + kTile - 1) / kTile;

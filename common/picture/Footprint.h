@@ -26,8 +26,8 @@ QRect changedRect(const Footprints& before, const Footprints& now);
 
 // The area a repaint over the frame before renews, to be flushed to the screen: tiles of the
 // surface, joined into rows, that cover every footprint of two frames within `within`. One
-// rectangle around them all would be most of the surface when the shapes are spread out, and
-// copying it to the screen cost more than painting the frame.
+// rectangle around them all is most of the surface when the shapes are spread out; each
+// rectangle flushed is a request to the screen, so the tiles are coarse and near runs joined.
 class ChangedArea {
 public:
     QRegion of(const Footprints& before, const Footprints& now, const QRect& within);
