@@ -141,6 +141,15 @@ void BM_GasTickWithRepaint343(benchmark::State& state) {
 }
 BENCHMARK(BM_GasTickWithRepaint343)->Unit(benchmark::kMicrosecond);
 
+// The step alone after each repaint at the design's pixels, where the container's frame is drawn
+// by the painter: as the window's tick runs it (cleared 1) and as it ran before the tick cleared
+// the vector registers (cleared 0).
+void BM_GasStepAfterPaint343(benchmark::State& state) {
+    GasAt343 gas;
+    kin::bench::stepAfterPaint(state, gas.scene.caja, [&] { gas.scene.step(); });
+}
+BENCHMARK(BM_GasStepAfterPaint343)->ArgName("cleared")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
 // The same, laid out for a 1920-pixel screen and fitted to the window, as a new user sees it.
 void BM_GasTickWithRepaint343FittedToHd(benchmark::State& state) {
     GasAt343 gas(1.125f);

@@ -56,4 +56,15 @@ void CajaModel::toBack(int shapeId) {
     std::rotate(stacking_.begin(), it, it + 1);
 }
 
+void CajaModel::circlesToBackInTurn(int count) {
+    count = std::clamp(count, 0, kCircles);
+    // The other shapes move up to the front end, keeping their order; the circles fill the back.
+    auto kept = stacking_.end();
+    for (auto it = stacking_.end(); it != stacking_.begin();) {
+        --it;
+        if (*it >= count) *--kept = *it;
+    }
+    for (auto it = stacking_.begin(); it != kept; ++it) *it = static_cast<int16_t>(--count);
+}
+
 }  // namespace kin

@@ -64,10 +64,18 @@ QRectF CajaPainter::drawnWithin(QSize size) {
     return QRectF(QPointF(0, 0), size).adjusted(-1, -1, 1, 1);
 }
 
-Footprints CajaPainter::footprints(const CajaModel& m, double t, double factor, QSize size, double dpr) const {
+const Footprints& CajaPainter::footprints(const CajaModel& m, double t, double factor, QSize size, double dpr) {
     const double s = factor / t;
+    const auto same = [&] {
+        const FootprintsKey& k = footprintsKey_;
+        return k.rectCount == m.rectCount() && k.size == size && k.pixelsPerTwip == s && k.factor == factor &&
+               k.devicePixelRatio == dpr && k.circles == m.circles() && k.rects == m.rects();
+    };
+    if (same()) return footprints_;
+    footprintsKey_ = {m.circles(), m.rects(), m.rectCount(), size, s, factor, dpr};
     const QRectF within = drawnWithin(size);
-    Footprints out(static_cast<std::size_t>(CajaModel::kCircles + m.rectCount()));
+    Footprints& out = footprints_;
+    out.assign(static_cast<std::size_t>(CajaModel::kCircles + m.rectCount()), Footprint{});
     for (int id : m.stacking()) {
         if (id < CajaModel::kCircles) {
             const CircleShape& c = m.circle(id);

@@ -29,8 +29,10 @@ public:
     void paintFrame(QPainter& p, const CajaModel& model, double twipsPerPixel, double factor, QSize size);
     // Whether the kept copy of the background and the drawing still serves such a frame.
     bool drawingKept(const CajaModel& model, double twipsPerPixel, double factor, QSize size, double dpr) const;
-    // The footprint of each shape a frame of `model` draws, at a device pixel ratio of `dpr`.
-    Footprints footprints(const CajaModel& model, double twipsPerPixel, double factor, QSize size, double dpr) const;
+    // The footprint of each shape a frame of `model` draws, at a device pixel ratio of `dpr`; kept
+    // until asked for other shapes or another view (a tick's repaint asks twice: for the area to
+    // renew, then in the paint).
+    const Footprints& footprints(const CajaModel& model, double twipsPerPixel, double factor, QSize size, double dpr);
     // The same frame as `paintFrame`, painted over the frame before it in `target`, whose shapes
     // had the footprints `before`: the kept background and drawing go back only under the shapes'
     // footprints then and now, and the shapes are drawn again. `p` paints into `target`, the
@@ -68,6 +70,17 @@ private:
         bool operator==(const DrawingKey&) const = default;
     };
     DrawingKey drawingKey_;
+    // What the kept footprints were found for: every shape's place, size and visibility (with
+    // their colours, which cost nothing to compare with them) and the view.
+    struct FootprintsKey {
+        std::array<CircleShape, CajaModel::kCircles> circles;
+        std::array<RectShape, CajaModel::kMaxRects> rects;
+        int rectCount = -1;
+        QSize size;
+        double pixelsPerTwip = 0, factor = 0, devicePixelRatio = 0;
+    };
+    FootprintsKey footprintsKey_;
+    Footprints footprints_;
     QImage drawing_;
     // Painting runs on one thread: the sprites need no lock.
     CircleSprites sprites_;

@@ -32,7 +32,7 @@ void CajaWidget::syncGeometry() {
 
 void CajaWidget::paintEvent(QPaintEvent* e) {
     QPainter p(this);
-    const Footprints now = footprintsNow();
+    const Footprints& now = footprintsNow();
     const std::optional<PaintTarget> target = backingStoreTarget(p, *this);
     if (target && paintOverShown(p, *target, e->region(), now)) {
         shown_.footprints = now;
@@ -48,7 +48,7 @@ void CajaWidget::paintEvent(QPaintEvent* e) {
               target ? target->offset : QPoint(), now};
 }
 
-Footprints CajaWidget::footprintsNow() const {
+const Footprints& CajaWidget::footprintsNow() {
     const TwipsView v = view();
     return painter_.footprints(model_, v.twipsPerPixel, v.fit.factor, size(), devicePixelRatioF());
 }
@@ -56,8 +56,7 @@ Footprints CajaWidget::footprintsNow() const {
 bool CajaWidget::paintOverShown(QPainter& p, const PaintTarget& target, const QRegion& asked, const Footprints& now) {
     if (!shown_.valid || target.serial != shown_.serial || target.offset != shown_.offset || covered()) return false;
     // All it renews must lie in what the painter may paint.
-    if (asked.rectCount() != 1 || !asked.boundingRect().contains(changedRect(shown_.footprints, now) & rect()))
-        return false;
+    if (!changed_.of(shown_.footprints, now, rect()).subtracted(asked).isEmpty()) return false;
     const TwipsView v = view();
     return painter_.paintChanges(p, *target.image, target.offset, model_, v.twipsPerPixel, v.fit.factor, size(),
                                  shown_.footprints, now);
@@ -122,7 +121,7 @@ void CajaWidget::repaintShapes() {
         update();
         return;
     }
-    const QRect changed = changedRect(shown_.footprints, footprintsNow()) & rect();
+    const QRegion changed = changed_.of(shown_.footprints, footprintsNow(), rect());
     if (!changed.isEmpty()) update(changed);
 }
 

@@ -50,7 +50,7 @@ protected:
 
 private:
     // The footprints of the shapes as the model has them now.
-    Footprints footprintsNow() const;
+    const Footprints& footprintsNow();
     // Paints the changes over the frame shown, when that frame is this surface's last and untouched.
     bool paintOverShown(QPainter& p, const PaintTarget& target, const QRegion& asked, const Footprints& now);
     // Whether a widget above this one covers part of it (its repaints paint over this one's pixels).
@@ -70,6 +70,7 @@ private:
     } shown_;
     QElapsedTimer sinceRepaint_;      // since the last tick's repaint was asked for
     QBasicTimer pacing_;              // a tick's repaint waiting for the next refresh
+    ChangedArea changed_;  // what a tick's repaint renews
     CajaPainter painter_;  // with the circle sprites of this surface
 };
 

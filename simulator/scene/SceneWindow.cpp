@@ -8,6 +8,7 @@
 #include "CalibrationFile.h"
 #include "CommonMenus.h"
 #include "TwipsPlacement.h"
+#include "VectorState.h"
 #include "WindowPlacement.h"
 
 namespace kin {
@@ -97,6 +98,8 @@ bool SceneWindow::load() {
 }
 
 void SceneWindow::run(const std::function<void()>& verb) {
+    // The last paint may have left the vector registers' upper halves in use.
+    clearUpperVectorHalves();
     verb();
     showChanges();
     caja_->updateShapes();
