@@ -33,9 +33,9 @@
 #include "FakeClock.h"
 #include "FakeRandom.h"
 #include "FrmGrafica.h"
-#include "GasModelSetting.h"
 #include "GasShell.h"
 #include "GraphDock.h"
+#include "MeasuredModelChoice.h"
 #include "MeasuredOverlay.h"
 #include "TemporarySettings.h"
 #include "TestApplication.h"
@@ -443,7 +443,7 @@ TEST_F(GasGraphSaveTest, MeasuredRowsAddErrorBarsAndTheFitOnlyWhenThereAreAny) {
 // "Model cinètic real": the graph of a table built through the menus draws the core's measured
 // rows with their errors and the line fitted through them.
 TEST_F(GasGraphWindowTest, TheMeasuredModelsTableIsDrawnWithItsErrorsAndTheFit) {
-    rememberMeasuredModel(true);  // in the fixture's settings folder: the choice goes with the test
+    const MeasuredModelChoice measuredModel;
     director.open(SceneKind::Gas);
     // A period is 1000 ticks of the core (10 s of the gas); the window's own clock then shows it.
     MeasuredGas& core = cores.measuredGas;

@@ -32,9 +32,9 @@
 #include "CommonMenus.h"
 #include "FrmGrafica.h"
 #include "FrmVelocitats.h"
-#include "GasModelSetting.h"
-#include "KeyboardAccess.h"
 #include "GasShell.h"
+#include "KeyboardAccess.h"
+#include "MeasuredModelChoice.h"
 #include "TemporarySettings.h"
 #include "WaitFor.h"
 
@@ -233,8 +233,8 @@ TEST_F(SpeedWindowTest, AnySourceFeedsIt) {
 // "Model cinètic real": the window reads the measured core's speeds, and its curve is that of the
 // gas's temperature (kT/m from T, not from the speeds).
 TEST_F(SpeedWindowTest, InTheMeasuredModelTheCurveIsThatOfTheTemperature) {
-    TemporarySettings settings{true};  // the choice goes with the test
-    rememberMeasuredModel(true);
+    TemporarySettings settings{true};
+    const MeasuredModelChoice measuredModel;
     FrmVelocitats& window = openSpeeds();
     const GasSpeeds speeds = cores.measuredGas.speeds();
     const double twipsPerCm = std::cbrt(1e8);
