@@ -48,8 +48,6 @@ struct TwipsView {
     double pixels(double twips) const { return twips * pixelsPerTwip(); }
     double twips(double pixels) const { return pixels / pixelsPerTwip(); }
     double points(double designPoints) const { return designPoints * fit.factor; }
-    // The width of a drawn line given in pixels at the factor 1.
-    double lineWidth(double designPixels) const { return designPixels * fit.factor * (projector ? kProjectorLines : 1); }
     // A control's place in whole pixels (each value rounded on its own, as at the factor 1).
     PixelRect place(double left, double top, double width, double height) const {
         const auto r = [](double v) { return static_cast<int>(std::lround(v)); };

@@ -32,12 +32,12 @@ void CajaPainter::paint(QPainter& p, const CajaModel& m, double t, double factor
 
 bool CajaPainter::drawingKept(const CajaModel& m, double t, double factor, QSize size, double dpr) const {
     return !drawing_.isNull() &&
-           drawingKey_ == DrawingKey{&m, m.drawingRevision(), m.background, size, factor / t, factor, dpr};
+           drawingKey_ == DrawingKey{&m, m.drawingRevision(), m.background, size, factor / t, factor, dpr, lineScale_};
 }
 
 void CajaPainter::paintFrame(QPainter& p, const CajaModel& m, double t, double factor, QSize size) {
     const double dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
-    const DrawingKey key{&m, m.drawingRevision(), m.background, size, factor / t, factor, dpr};
+    const DrawingKey key{&m, m.drawingRevision(), m.background, size, factor / t, factor, dpr, lineScale_};
     if (!(key == drawingKey_) || drawing_.isNull()) {
         // Circles drawn for another magnification or pixel ratio would never serve again.
         if (key.pixelsPerTwip != drawingKey_.pixelsPerTwip || key.factor != drawingKey_.factor ||
@@ -189,7 +189,7 @@ void CajaPainter::paintDrawing(QPainter& p, const CajaModel& m, double s, double
     }
     p.setBrush(Qt::NoBrush);
     for (const auto& line : m.lines()) {
-        QPen pen(qc(line.colour), line.widthPixels * factor);
+        QPen pen(qc(line.colour), line.widthPixels * factor * lineScale_);
         pen.setCapStyle(Qt::SquareCap);
         p.setPen(pen);
         p.drawLine(QPointF(line.from.x * s, line.from.y * s), QPointF(line.to.x * s, line.to.y * s));

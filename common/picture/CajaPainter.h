@@ -27,6 +27,8 @@ public:
     // The whole surface of `size` logical pixels from the painter's origin: the background, the
     // drawing and the shapes, as `paint` over a fill of the background.
     void paintFrame(QPainter& p, const CajaModel& model, double twipsPerPixel, double factor, QSize size);
+    // The drawing's lines this many times their width (the projector view's thicker lines).
+    void setLineScale(double scale) { lineScale_ = scale; }
     // Whether the kept copy of the background and the drawing still serves such a frame.
     bool drawingKept(const CajaModel& model, double twipsPerPixel, double factor, QSize size, double dpr) const;
     // The footprint of each shape a frame of `model` draws, at a device pixel ratio of `dpr`; kept
@@ -67,9 +69,11 @@ private:
         Rgb background;
         QSize size;
         double pixelsPerTwip = 0, factor = 0, devicePixelRatio = 0;
+        double lineScale = 1;
         bool operator==(const DrawingKey&) const = default;
     };
     DrawingKey drawingKey_;
+    double lineScale_ = 1;
     // What the kept footprints were found for: every shape's place, size and visibility (with
     // their colours, which cost nothing to compare with them) and the view.
     struct FootprintsKey {

@@ -23,6 +23,12 @@ CajaWidget::CajaWidget(CajaModel& model, QWidget* parent) : QWidget(parent), mod
 
 TwipsView CajaWidget::view() const { return viewOf(this); }
 
+TwipsView CajaWidget::paintingView() {
+    const TwipsView v = view();
+    painter_.setLineScale(v.projector ? TwipsView::kProjectorLines : 1);
+    return v;
+}
+
 double CajaWidget::twipsPerPixel() const { return 1.0 / view().pixelsPerTwip(); }
 
 void CajaWidget::syncGeometry() {
@@ -38,7 +44,7 @@ void CajaWidget::paintEvent(QPaintEvent* e) {
         shown_.footprints = now;
         return;
     }
-    const TwipsView v = view();
+    const TwipsView v = paintingView();
     painter_.paintFrame(p, model_, v.twipsPerPixel, v.fit.factor, size());
     // Painted into a pixmap or another image (a grab), the frame shown stays as it was.
     if (!paintsBackingStore(p, *this)) return;
@@ -57,7 +63,7 @@ bool CajaWidget::paintOverShown(QPainter& p, const PaintTarget& target, const QR
     if (!shown_.valid || target.serial != shown_.serial || target.offset != shown_.offset || covered()) return false;
     // All it renews must lie in what the painter may paint.
     if (!changed_.of(shown_.footprints, now, rect()).subtracted(asked).isEmpty()) return false;
-    const TwipsView v = view();
+    const TwipsView v = paintingView();
     return painter_.paintChanges(p, *target.image, target.offset, model_, v.twipsPerPixel, v.fit.factor, size(),
                                  shown_.footprints, now);
 }
@@ -116,7 +122,7 @@ double CajaWidget::refreshInterval() const {
 
 void CajaWidget::repaintShapes() {
     sinceRepaint_.start();
-    const TwipsView v = view();
+    const TwipsView v = paintingView();
     if (!shown_.valid || !painter_.drawingKept(model_, v.twipsPerPixel, v.fit.factor, size(), devicePixelRatioF())) {
         update();
         return;

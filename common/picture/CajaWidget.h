@@ -49,6 +49,8 @@ protected:
     void hideEvent(QHideEvent*) override;
 
 private:
+    // The view, with the painter told how wide the view draws the lines.
+    TwipsView paintingView();
     // The footprints of the shapes as the model has them now.
     const Footprints& footprintsNow();
     // Paints the changes over the frame shown, when that frame is this surface's last and untouched.

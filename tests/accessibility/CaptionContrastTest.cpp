@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The contrast of every caption against what lies behind it, measured from the pixels of the real
 // windows as a pupil sees them: in the projector view at least the 4.5 : 1 asked of body text (WCAG
-// 2.1, success criterion 1.4.3), and the design's pixels back exactly when the view is switched
-// off. The measurements of both views are printed as a table.
+// 2.1, success criterion 1.4.3), thicker lines in the drawing, and the design's pixels back exactly
+// when the view is switched off. The measurements of both views are printed as a table.
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -16,9 +16,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <map>
+#include <optional>
 #include <string>
 
+#include "CajaWidget.h"
 #include "CommonMenus.h"
 #include "Contrast.h"
 #include "DocumentTestSupport.h"
@@ -69,9 +72,25 @@ QAction* projectorItem(QWidget& window) {
     return item;
 }
 
+// How many pixels of the drawing surface are near the colour of its lines (anti-aliased lines
+// have few pixels of the exact colour).
+int linePixels(QWidget& window, Rgb line) {
+    auto* caja = window.findChild<CajaWidget*>();
+    if (!caja) return 0;
+    QApplication::processEvents();
+    const QImage picture = caja->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int near = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb c = picture.pixel(x, y);
+            near += std::abs(qRed(c) - line.r) + std::abs(qGreen(c) - line.g) + std::abs(qBlue(c) - line.b) < 60;
+        }
+    return near;
+}
+
 // Both views of one window at one size: the projector's captions readable, every caption back to
 // the design's pixels when it is switched off.
-void checkBothViews(QWidget& window, const char* caption, QSize size) {
+void checkBothViews(QWidget& window, const char* caption, QSize size, std::optional<Rgb> lineColour = {}) {
     window.setWindowState(Qt::WindowNoState);  // the screen's size is the offscreen platform's
     window.resize(size);
     QApplication::processEvents();
@@ -80,9 +99,13 @@ void checkBothViews(QWidget& window, const char* caption, QSize size) {
     std::map<QLabel*, int> designNeeds;  // a caption may need a pixel more than its box in the design too
     for (auto* label : window.findChildren<QLabel*>())
         designNeeds[label] = std::max(label->height(), label->heightForWidth(label->width()));
+    const int designLines = lineColour ? linePixels(window, *lineColour) : 0;
     QAction* item = projectorItem(window);
     ASSERT_NE(item, nullptr);
     item->setChecked(true);
+    if (lineColour) {
+        EXPECT_GT(linePixels(window, *lineColour), designLines * 3 / 2) << caption << ": the projector's lines are thicker";
+    }
     const auto projected = captionContrasts(window);
     for (const auto& [name, ratio] : projected) {
         std::printf("%-8s %4dx%-4d %-16s design %5.2f  projector %5.2f\n", caption, size.width(), size.height(), name.c_str(),
@@ -117,11 +140,17 @@ TEST_P(CaptionContrast, OfTheThreeScenes) {
     SceneCores cores{g, clock, random};
     SceneDirector director(g, clock, random, nullptr);
     registerSceneWindows(director, cores);
-    for (auto [kind, caption] : {std::pair{SceneKind::Solid, "Sòlid"}, std::pair{SceneKind::Liquid, "Líquid"}, std::pair{SceneKind::Gas, "Gas"}}) {
-        director.open(kind);
+    const struct {
+        SceneKind kind;
+        const char* caption;
+        const SceneCore& core;
+    } scenes[] = {{SceneKind::Solid, "Sòlid", cores.solid}, {SceneKind::Liquid, "Líquid", cores.liquid}, {SceneKind::Gas, "Gas", cores.gas}};
+    for (const auto& scene : scenes) {
+        director.open(scene.kind);
         // Still particles, so that only the view changes the pixels.
         findAction(*director.current(), "AccionsCongelar")->trigger();
-        checkBothViews(*director.current(), caption, GetParam());
+        ASSERT_FALSE(scene.core.caja.lines().empty());
+        checkBothViews(*director.current(), scene.caption, GetParam(), scene.core.caja.lines().front().colour);
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
