@@ -2,14 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FitSetting.h"
 
-#include <sys/stat.h>
-
-#include <cerrno>
-#include <memory>
-
-#include <QFile>
-#include <QSettings>
-#include <QStandardPaths>
+#include "SettingsStore.h"
 
 namespace kin {
 
@@ -17,18 +10,8 @@ namespace {
 const QString kKey = QStringLiteral("AjustarALaPantalla");
 const QString kProjectorKey = QStringLiteral("VistaPerAProjector");
 
-// One store for both programs, so a classroom's choice holds for the launcher and the simulator:
-// "Partilab/Pantalla.conf" in the user's settings folder. The toolkit reads it as soon as it is
-// named, and would wait for ever on a FIFO there; it writes it through a link, to the link's
-// target. So it is named only when it is a regular file or nothing yet (null otherwise: the choice
-// is then the default, and not remembered).
-std::unique_ptr<QSettings> store() {
-    const QString path = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-                         QStringLiteral("/Partilab/Pantalla.conf");
-    struct stat st {};
-    const bool usable = ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? S_ISREG(st.st_mode) : errno == ENOENT;
-    return usable ? std::make_unique<QSettings>(path, QSettings::IniFormat) : nullptr;
-}
+// One store for both programs, so a classroom's choice holds for the launcher and the simulator.
+std::unique_ptr<QSettings> store() { return openSettings(QStringLiteral("Pantalla")); }
 }  // namespace
 
 bool fitToScreenChosen() {

@@ -2,20 +2,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GasModelSetting.h"
 
-#include <QSettings>
+#include "SettingsStore.h"
 
 namespace kin {
 
 namespace {
 // The simulator's own store beside the screen's (which both programs share).
-QSettings store() {
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Partilab"), QStringLiteral("Kinetra3"));
-}
+std::unique_ptr<QSettings> store() { return openSettings(QStringLiteral("Kinetra3")); }
 const QString kKey = QStringLiteral("ModelCineticReal");
 }  // namespace
 
-bool measuredModelChosen() { return store().value(kKey, false).toBool(); }
+bool measuredModelChosen() {
+    const auto settings = store();
+    return settings && settings->value(kKey, false).toBool();
+}
 
-void rememberMeasuredModel(bool on) { store().setValue(kKey, on); }
+void rememberMeasuredModel(bool on) {
+    if (const auto settings = store()) settings->setValue(kKey, on);
+}
 
 }  // namespace kin
