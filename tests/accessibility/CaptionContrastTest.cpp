@@ -26,9 +26,8 @@
 #include "Contrast.h"
 #include "DocumentTestSupport.h"
 #include "FakeLauncherServices.h"
+#include "GasShell.h"
 #include "RuntimeFolder.h"
-#include "SceneCores.h"
-#include "SceneDirector.h"
 #include "Simulets.h"
 #include "TemporarySettings.h"
 
@@ -129,17 +128,9 @@ protected:
 };
 
 TEST_P(CaptionContrast, OfTheThreeScenes) {
-    RuntimeFolder runtime;
-    runtime.write(" .07\r\n 216\r\n 3\r\n");
-    Gravetat g;
-    g.ScreenScale = 1;
-    g.CalibratedCount = 216;
-    g.SideCount = 6;
-    FakeClock clock;
-    FakeRandom random;
-    SceneCores cores{g, clock, random};
-    SceneDirector director(g, clock, random, nullptr);
-    registerSceneWindows(director, cores);
+    GasShell shell;
+    SceneCores& cores = shell.cores;
+    SceneDirector& director = shell.director;
     const struct {
         SceneKind kind;
         const char* caption;
@@ -152,7 +143,6 @@ TEST_P(CaptionContrast, OfTheThreeScenes) {
         ASSERT_FALSE(scene.core.caja.lines().empty());
         checkBothViews(*director.current(), scene.caption, GetParam(), scene.core.caja.lines().front().colour);
     }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_P(CaptionContrast, OfTheTitleWindowOverItsTexture) {

@@ -15,46 +15,27 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "AccessibleNames.h"
 #include "CajaWidget.h"
 #include "CommonMenus.h"
 #include "DocumentCommands.h"
 #include "DocumentTestSupport.h"
 #include "FrmGrafica.h"
-#include "HelpWindow.h"
-#include "KeyboardAccess.h"
+#include "GasShell.h"
+#include "InstalledAccess.h"
 #include "ParticleColours.h"
-#include "RuntimeFolder.h"
-#include "SceneCores.h"
-#include "SceneDirector.h"
 #include "WaitFor.h"
 
 namespace kin::test {
 namespace {
 
-class KeyboardOnlyRun : public ::testing::Test {
+class KeyboardOnlyRun : public ::testing::Test, protected DocumentWorld, protected GasShell {
 protected:
-    KeyboardOnlyRun() : director(g, clock, random, nullptr) {
-        installOnce();
-        g.ScreenScale = 1;
-        runtime.write(" .07\r\n 216\r\n 3\r\n");
-        g.CalibratedCount = 216;
-        g.SideCount = 6;
-        registerSceneWindows(director, cores);
+    KeyboardOnlyRun() {
+        installAccessOnce();
         director.afterLoad = [this](SceneWindow& w) {
             connectDocumentCommands(w, services, help, director.environment(), pupil.path());
             connectTableGraph(w, g);
         };
-    }
-    ~KeyboardOnlyRun() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
-    static void installOnce() {
-        static const bool installed = [] {
-            installAccessibleNames(app());
-            installKeyboardAccess(app());
-            return true;
-        }();
-        (void)installed;
     }
 
     SceneWindow& scene() const { return *director.current(); }
@@ -96,15 +77,6 @@ protected:
         ASSERT_TRUE(waitFor(done));
     }
 
-    RuntimeFolder runtime;
-    Gravetat g;
-    FakeClock clock;
-    FakeRandom random;
-    SceneCores cores{g, clock, random};
-    FakeDocumentServices services;
-    QTemporaryDir pupil;
-    HelpWindows help;
-    SceneDirector director;
 };
 
 TEST_F(KeyboardOnlyRun, APupilBuildsAPVTableGraphsItSendsItToTheSpreadsheetAndLeaves) {

@@ -21,6 +21,7 @@
 #include "FakeClock.h"
 #include "FakeRandom.h"
 #include "Gravetat.h"
+#include "HelpWindow.h"
 #include "SceneWindow.h"
 #include "TestApplication.h"
 
@@ -66,6 +67,14 @@ public:
 };
 
 // The window-level values of a test scene: they live as long as the test, as the cores do.
+// The outside world of the document commands beside a shell of scene windows: the fake services,
+// the pupil's folder and the help windows. A base before the shell's, so it outlives the windows.
+struct DocumentWorld {
+    FakeDocumentServices services;
+    QTemporaryDir pupil;
+    HelpWindows help;
+};
+
 struct TestCore final : SceneCore {
     TestCore() : SceneCore(state, controls) {}
     void load() override { ++loads; }
