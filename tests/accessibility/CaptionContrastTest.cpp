@@ -21,7 +21,6 @@
 #include <optional>
 #include <string>
 
-#include "CajaWidget.h"
 #include "CommonMenus.h"
 #include "Contrast.h"
 #include "DocumentTestSupport.h"
@@ -74,7 +73,7 @@ QAction* projectorItem(QWidget& window) {
 // How many pixels of the drawing surface are near the colour of its lines (anti-aliased lines
 // have few pixels of the exact colour).
 int linePixels(QWidget& window, Rgb line) {
-    auto* caja = window.findChild<CajaWidget*>();
+    auto* caja = window.findChild<QWidget*>(QStringLiteral("Caja"));
     if (!caja) return 0;
     QApplication::processEvents();
     const QImage picture = caja->grab().toImage().convertToFormat(QImage::Format_RGB32);
