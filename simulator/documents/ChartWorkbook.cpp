@@ -33,6 +33,25 @@ constexpr lxw_color_t kLawColour = 0xC80000;
 constexpr uint8_t kMarkerSize = 10;
 constexpr uint8_t kPaperA4 = 9;
 
+void insertChart(lxw_worksheet* sheet, lxw_chart* chart) {
+    lxw_chart_options place{};
+    place.x_scale = place.y_scale = kChartScale;
+    worksheet_insert_chart_opt(sheet, kChartRow, kChartColumn, chart, &place);
+}
+
+// The heating curve: one thick line, the temperature axis from 0 K like the graph window's.
+void addCurveLook(lxw_chart* chart, lxw_chart_series* series) {
+    lxw_chart_line line{};
+    line.color = kPointColour;
+    line.width = 2.25f;
+    chart_series_set_line(series, &line);
+    chart_title_set_name_range(chart, kSheetName, 0, 0);
+    chart_axis_set_name(chart->x_axis, "Calor afegida (kJ/mol)");
+    chart_axis_set_name(chart->y_axis, "Temperatura (K)");
+    chart_axis_set_min(chart->y_axis, 0);
+    chart_legend_set_position(chart, LXW_CHART_LEGEND_NONE);
+}
+
 // The smallest number in column B of the data rows (the trendline's backward reach to 0).
 double smallestVariable(const std::vector<std::vector<SheetCell>>& rows) {
     double least = 0;
@@ -47,12 +66,18 @@ double smallestVariable(const std::vector<std::vector<SheetCell>>& rows) {
 
 void addChart(lxw_workbook* book, lxw_worksheet* sheet, const std::vector<std::vector<SheetCell>>& rows,
               ChartKind kind) {
-    lxw_chart* chart = workbook_add_chart(book, LXW_CHART_SCATTER);
+    const bool curve = kind == ChartKind::HeatingCurve;
+    lxw_chart* chart = workbook_add_chart(book, curve ? LXW_CHART_SCATTER_STRAIGHT : LXW_CHART_SCATTER);
     lxw_chart_series* series = chart_add_series(chart, nullptr, nullptr);
     const auto last = static_cast<lxw_row_t>(rows.size() - 1);
     chart_series_set_categories(series, kSheetName, kFirstDataRow, 1, last, 1);
     chart_series_set_values(series, kSheetName, kFirstDataRow, 0, last, 0);
-    chart_series_set_name(series, "P");
+    chart_series_set_name(series, curve ? "T" : "P");
+    if (curve) {
+        addCurveLook(chart, series);
+        insertChart(sheet, chart);
+        return;
+    }
     // Markers a class can see.
     chart_series_set_marker_type(series, LXW_CHART_MARKER_CIRCLE);
     chart_series_set_marker_size(series, kMarkerSize);
@@ -82,9 +107,7 @@ void addChart(lxw_workbook* book, lxw_worksheet* sheet, const std::vector<std::v
     chart_axis_set_min(chart->x_axis, 0);
     chart_axis_set_min(chart->y_axis, 0);
     chart_legend_set_position(chart, LXW_CHART_LEGEND_NONE);
-    lxw_chart_options place{};
-    place.x_scale = place.y_scale = kChartScale;
-    worksheet_insert_chart_opt(sheet, kChartRow, kChartColumn, chart, &place);
+    insertChart(sheet, chart);
 }
 
 // The table and its chart on one landscape page.
@@ -95,6 +118,15 @@ void setUpPage(lxw_worksheet* sheet) {
 }
 
 }  // namespace
+
+const char* chartFileStem(ChartKind kind) {
+    switch (kind) {
+        case ChartKind::PressureVolume: return "Gràfica PV";
+        case ChartKind::PressureTemperature: return "Gràfica PT";
+        case ChartKind::HeatingCurve: return "Corba d'escalfament";
+    }
+    return "Gràfica";
+}
 
 std::vector<std::vector<SheetCell>> tableCells(const std::string& tableText) {
     std::vector<std::vector<SheetCell>> rows;

@@ -7,12 +7,9 @@
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QDateTime>
 #include <QDir>
 #include <QEvent>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLegendMarker>
@@ -21,17 +18,15 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScatterSeries>
 #include <QScreen>
-#include <QSvgGenerator>
 #include <QVBoxLayout>
 #include <QValueAxis>
 
+#include "ChartPicture.h"
 #include "CommonMenus.h"
 #include "DocumentPlaces.h"
 #include "GasEM3.h"
-#include "QtDocumentServices.h"
 
 namespace kin {
 
@@ -42,7 +37,6 @@ constexpr const char* kSave = "Desar la gràfica…";
 constexpr const char* kCopy = "Copiar";
 constexpr const char* kInverse = "P en funció de 1/V";
 constexpr const char* kPointsName = "Taula";
-constexpr const char* kPngFilter = "Imatge PNG (*.png)";
 
 // Sizes for a projected classroom screen: points and text readable from the back of the room.
 constexpr qreal kMarkerSize = 18;
@@ -51,45 +45,8 @@ constexpr int kTitlePoints = 16;
 constexpr int kAxisTitlePoints = 14;
 constexpr int kLabelPoints = 12;
 constexpr qreal kTitleSlack = 12;  // pixels kept free at each end of a title line
-// The saved picture is drawn at twice the window's size, sharp enough for a printed report.
-constexpr qreal kImageScale = 2;
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
-
-QFont pointFont(int points, bool bold = false) {
-    QFont f = QApplication::font();
-    f.setPointSize(points);
-    f.setBold(bold);
-    return f;
-}
-
-// A label every step of the axis, or every 2, 5, 10, ... steps where `room` pixels along it (not
-// yet laid out: 0) cannot hold them all without the chart cutting them short; a horizontal axis
-// puts its labels side by side.
-double fittedInterval(const QValueAxis& axis, const GraphAxis& a, qreal room, bool sideBySide) {
-    if (room <= 0) return a.step;
-    const QFontMetricsF metrics(axis.labelsFont());
-    const qreal each = sideBySide ? metrics.horizontalAdvance(QString::number(a.max, 'f', a.decimals)) + 2 * metrics.averageCharWidth()
-                                  : 1.5 * metrics.height();
-    double interval = a.step;
-    for (const double factor : {1.0, 2.0, 5.0, 10.0, 20.0, 50.0, 100.0}) {
-        interval = a.step * factor;
-        if (a.max / interval * each <= room) break;  // the room between two ticks holds a label
-    }
-    return interval;
-}
-
-void applyAxis(QValueAxis* axis, const GraphAxis& a, qreal room, bool sideBySide) {
-    // Fixed ticks while the range changes: an interval meant for a short range over a long one
-    // would make the chart lay out thousands of labels.
-    axis->setTickType(QValueAxis::TicksFixed);
-    axis->setTitleText(qs(a.title));
-    axis->setRange(0, a.max);
-    axis->setLabelFormat(QStringLiteral("%.%1f").arg(a.decimals));
-    axis->setTickAnchor(0);
-    axis->setTickInterval(fittedInterval(*axis, a, room, sideBySide));
-    axis->setTickType(QValueAxis::TicksDynamic);
-}
 
 // The words of `text` in lines no wider than `width` at `font`, escaped for the chart's rich text:
 // the chart elides a title wider than itself, which would cut the table's conditions off.
@@ -124,26 +81,13 @@ QList<QPointF> pointsOf(const std::vector<GraphPoint>& v) {
     return out;
 }
 
-// "name.png", "name.svg" and "name" all name the pair name.png + name.svg.
-QString stemOf(const QString& path) {
-    const QFileInfo f(path);
-    const QString suffix = f.suffix().toLower();
-    if (suffix == QLatin1String("png") || suffix == QLatin1String("svg"))
-        return QDir(f.path()).filePath(f.completeBaseName());
-    return path;
-}
-
-QString chooseWithDialog(QWidget* owner, const QString& suggested) {
-    QDir().mkpath(QFileInfo(suggested).path());  // so the dialog opens there
-    return QFileDialog::getSaveFileName(owner, QString::fromUtf8(kSave), suggested, QString::fromUtf8(kPngFilter));
-}
-
 }  // namespace
 
-FrmGrafica::Services FrmGrafica::desktopServices() {
-    return {chooseWithDialog, [](const QImage& image) { QGuiApplication::clipboard()->setImage(image); },
-            [](QWidget* owner) { QtDocumentServices().showFailure(owner); }};
-}
+FrmGrafica::Services FrmGrafica::desktopServices() { return desktopChartServices(); }
+
+QImage FrmGrafica::image() const { return chartImage(*chartView_); }
+
+bool FrmGrafica::saveAs(const QString& path) const { return saveChartPictures(*chartView_, path, windowTitle()); }
 
 FrmGrafica::FrmGrafica(const GasScene& scene, const Gravetat& g, QWidget* gasWindow)
     : QWidget(gasWindow, Qt::Tool), scene_(scene), g_(g), gasWindow_(gasWindow), services_(desktopServices()) {
@@ -164,12 +108,12 @@ FrmGrafica::FrmGrafica(const GasScene& scene, const Gravetat& g, QWidget* gasWin
 void FrmGrafica::buildChart() {
     chart_ = new QChart;
     chart_->legend()->setAlignment(Qt::AlignBottom);
-    chart_->legend()->setFont(pointFont(kLabelPoints));
+    chart_->legend()->setFont(chartFont(kLabelPoints));
     xAxis_ = new QValueAxis;
     yAxis_ = new QValueAxis;
     for (QValueAxis* a : {xAxis_, yAxis_}) {
-        a->setTitleFont(pointFont(kAxisTitlePoints));
-        a->setLabelsFont(pointFont(kLabelPoints));
+        a->setTitleFont(chartFont(kAxisTitlePoints));
+        a->setLabelsFont(chartFont(kLabelPoints));
     }
     chart_->addAxis(xAxis_, Qt::AlignBottom);
     chart_->addAxis(yAxis_, Qt::AlignLeft);
@@ -203,7 +147,7 @@ void FrmGrafica::fitTitle() {
     const qreal width = chart_->size().width() - margins.left() - margins.right() - 2 * kTitleSlack;
     const QString title = qs(graph_.title), caption = qs(graph_.caption);
     // A word wider than the chart on a line of its own: a smaller font, down to the labels' size.
-    QFont font = pointFont(kTitlePoints, true);
+    QFont font = chartFont(kTitlePoints, true);
     while (font.pointSize() > kLabelPoints && widestWord(title + QLatin1Char(' ') + caption, font) > width)
         font.setPointSize(font.pointSize() - 1);
     QFont captionFont = font;
@@ -216,13 +160,9 @@ void FrmGrafica::fitTitle() {
 }
 
 void FrmGrafica::fitAxes() {
-    const auto fit = [](QValueAxis* axis, const GraphAxis& a, qreal room, bool sideBySide) {
-        const double interval = fittedInterval(*axis, a, room, sideBySide);
-        if (axis->tickInterval() != interval) axis->setTickInterval(interval);
-    };
     const QRectF plot = chart_->plotArea();
-    fit(xAxis_, graph_.x, plot.width(), true);
-    fit(yAxis_, graph_.y, plot.height(), false);
+    refitAxis(xAxis_, graph_.x, plot.width(), true);
+    refitAxis(yAxis_, graph_.y, plot.height(), false);
 }
 
 void FrmGrafica::buildControls() {
@@ -233,7 +173,7 @@ void FrmGrafica::buildControls() {
     auto* cmdCopiar = new QPushButton(QString::fromUtf8(kCopy), this);
     cmdCopiar->setObjectName(QStringLiteral("cmdCopiar"));
     for (QWidget* w : {static_cast<QWidget*>(chkInvers_), static_cast<QWidget*>(cmdDesar), static_cast<QWidget*>(cmdCopiar)})
-        w->setFont(pointFont(kLabelPoints));
+        w->setFont(chartFont(kLabelPoints));
     connect(chkInvers_, &QCheckBox::toggled, this,
             [this](bool on) { setView(on ? GraphView::InverseVolume : GraphView::Direct); });
     connect(cmdDesar, &QPushButton::clicked, this, [this] { save(); });
@@ -308,39 +248,6 @@ void FrmGrafica::redraw() {
     // A legend entry for a law not drawn yet would name nothing.
     for (QLegendMarker* m : chart_->legend()->markers(law_)) m->setVisible(!graph_.law.empty());
     chkInvers_->setVisible(graph_.kind == GraphKind::PressureVolume);
-}
-
-QImage FrmGrafica::image() const {
-    const QSize size = chartView_->size();
-    QImage img(size * kImageScale, QImage::Format_ARGB32_Premultiplied);
-    img.setDevicePixelRatio(kImageScale);
-    img.fill(Qt::white);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    chartView_->scene()->render(&p, QRectF(QPointF(0, 0), size), chartView_->sceneRect());
-    return img;
-}
-
-bool FrmGrafica::saveAs(const QString& path) const {
-    const QString stem = stemOf(path);
-    QSaveFile png(stem + QStringLiteral(".png"));
-    QSaveFile svg(stem + QStringLiteral(".svg"));
-    if (!png.open(QIODevice::WriteOnly) || !image().save(&png, "PNG")) return false;
-    if (!svg.open(QIODevice::WriteOnly)) return false;
-    {
-        QSvgGenerator generator;
-        generator.setOutputDevice(&svg);
-        const QSize size = chartView_->size();
-        generator.setSize(size);
-        generator.setViewBox(QRect(QPoint(0, 0), size));
-        generator.setTitle(windowTitle());
-        generator.setResolution(chartView_->logicalDpiX());  // text as large as on the screen
-        QPainter p(&generator);
-        p.setRenderHint(QPainter::Antialiasing);
-        chartView_->scene()->render(&p, QRectF(QPointF(0, 0), size), chartView_->sceneRect());
-    }
-    // Both are written before either takes its name.
-    return png.commit() && svg.commit();
 }
 
 void FrmGrafica::save() {

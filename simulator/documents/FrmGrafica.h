@@ -9,6 +9,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "ChartPicture.h"
 #include "TableGraph.h"
 
 class QCheckBox;
@@ -27,13 +28,7 @@ class FrmGrafica : public QWidget {
 
 public:
     // What the window asks of the desktop; tests put their own in place.
-    struct Services {
-        // The path to save under, from a file dialog that starts at `suggested`; empty if cancelled.
-        std::function<QString(QWidget* owner, const QString& suggested)> chooseSavePath;
-        std::function<void(const QImage&)> putImageOnClipboard;
-        // "El procés requerit ha fallat", modal over `owner`.
-        std::function<void(QWidget* owner)> showFailure;
-    };
+    using Services = ChartServices;
     static Services desktopServices();
 
     FrmGrafica(const GasScene& scene, const Gravetat& g, QWidget* gasWindow);

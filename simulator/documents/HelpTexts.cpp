@@ -295,6 +295,81 @@ const char* const kSolidHelp =
     "    orientacions sobre com s'ha construït el\r\n"
     "    model o com utilitzar-lo.\r\n";
 
+// The help of the changes of state, in the same form as the three above.
+const char* const kStateChangesHelp =
+    "\r\n"
+    "Arxiu (Alt -A):\r\n"
+    "\r\n"
+    "-- Document de text: \r\n"
+    "    Obre un document en el que es poden \r\n"
+    "    fer anotacions.\r\n"
+    "\r\n"
+    "-- Excel (corba d'escalfament): \r\n"
+    "    Obre un full de càlcul amb els punts de la \r\n"
+    "    corba (temperatura, calor afegida i temps) \r\n"
+    "    i la seva gràfica.\r\n"
+    "\r\n"
+    "-- Elaboració d'informe (Word): \r\n"
+    "    Una fitxa en blanc per respondre les \r\n"
+    "    \"Propostes de treball\".\r\n"
+    "\r\n"
+    "-- L'estat sòlid / L'estat líquid / L'estat gasós: \r\n"
+    "    Passa als estats corresponents.\r\n"
+    "\r\n"
+    "\r\n"
+    "Accions (Alt-C):\r\n"
+    "\r\n"
+    "-- Tornar al sòlid inicial: \r\n"
+    "    Torna a posar les partícules en un cristall \r\n"
+    "    fred i esborra la corba.\r\n"
+    "\r\n"
+    "-- Congelar/Descongelar imatge: \r\n"
+    "    Atura el moviment per mirar on són les \r\n"
+    "    partícules, o el torna a engegar.\r\n"
+    "\r\n"
+    "-- Marcar/Desmarcar partícules: \r\n"
+    "    S'ha d'activar per poder canviar el color \r\n"
+    "    d'una partícula clicant a sobre d'ella amb el \r\n"
+    "    botó esquerre del ratolí.\r\n"
+    "\r\n"
+    "\r\n"
+    "Escalfador:\r\n"
+    "\r\n"
+    "-- Escalfar / Refredar / Aturar: \r\n"
+    "    Afegeix calor a les partícules, en treu o \r\n"
+    "    deixa de fer-ho. La barra de potència diu \r\n"
+    "    quanta calor s'hi posa o se'n treu cada \r\n"
+    "    segon.\r\n"
+    "\r\n"
+    "-- Temperatura, calor afegida, volum i estat: \r\n"
+    "    La temperatura en kelvin i en graus \r\n"
+    "    Celsius, la calor que s'ha afegit des del \r\n"
+    "    principi (per mol de substància), el volum \r\n"
+    "    que ocupa un mol sota la tapa i l'estat en \r\n"
+    "    què són les partícules, decidit mirant com \r\n"
+    "    estan ordenades.\r\n"
+    "\r\n"
+    "\r\n"
+    "Dades (Alt-D):\r\n"
+    "\r\n"
+    "-- Corba d'escalfament: \r\n"
+    "    Mostra la temperatura en funció de la calor \r\n"
+    "    afegida (o del temps), amb els replans de \r\n"
+    "    la fusió i de l'ebullició marcats. Es pot \r\n"
+    "    desar com a imatge o copiar.\r\n"
+    "\r\n"
+    "\r\n"
+    "Finestra (Alt -F):\r\n"
+    "\r\n"
+    "-- Presentació, Introducció teòrica, Guia \r\n"
+    "    didàctica: \r\n"
+    "    Els documents de tots els estats.\r\n"
+    "\r\n"
+    "-- Propostes de treball: \r\n"
+    "    Les experiències dels canvis d'estat: \r\n"
+    "    preveure, observar i explicar per què la \r\n"
+    "    temperatura no puja mentre es fon.\r\n";
+
 }  // namespace
 
 const char* helpText(SceneKind kind) {
@@ -302,6 +377,7 @@ const char* helpText(SceneKind kind) {
         case SceneKind::Gas: return kGasHelp;
         case SceneKind::Liquid: return kLiquidHelp;
         case SceneKind::Solid: return kSolidHelp;
+        case SceneKind::StateChanges: return kStateChangesHelp;
     }
     return "";
 }

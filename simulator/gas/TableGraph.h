@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "GasScene.h"
+#include "GraphAxis.h"
 
 namespace kin {
 
@@ -25,18 +26,6 @@ struct GraphTable {
 // diameter and the count its header shows.
 GraphTable graphTableOf(const GasScene& scene, const Gravetat& g);
 
-struct GraphAxis {
-    std::string title;
-    double max = 1;  // the axis runs from 0 to max
-    double step = 0.2;  // between two labelled ticks where the plot has room; else a multiple
-    int decimals = 1;  // of the tick labels
-};
-
-struct GraphPoint {
-    double x = 0, y = 0;
-    bool operator==(const GraphPoint&) const = default;
-};
-
 struct TableGraph {
     GraphKind kind = GraphKind::Empty;
     GraphView view = GraphView::Direct;
@@ -46,9 +35,6 @@ struct TableGraph {
     std::string lawName;
     std::vector<GraphPoint> law;  // a polyline inside the axes; empty until the second row
 };
-
-// An axis from 0 that holds dataMax with some room above it, on round steps.
-GraphAxis axisFor(std::string title, double dataMax);
 
 TableGraph makeTableGraph(const GraphTable& table, GraphView view);
 

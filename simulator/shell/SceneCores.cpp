@@ -1,5 +1,6 @@
 #include "SceneCores.h"
 
+#include "Canvis3.h"
 #include "GasEM3.h"
 #include "Liquid3.h"
 #include "Solid3.h"
@@ -7,12 +8,14 @@
 namespace kin {
 
 SceneCores::SceneCores(Gravetat& g, Clock& clock, Random& random)
-    : solid(g, random), liquid(g, random), gas(g, clock, random) {}
+    : solid(g, random), liquid(g, random), gas(g, clock, random), changes(g, random) {}
 
 void registerSceneWindows(SceneDirector& director, SceneCores& cores) {
     director.setFactory(SceneKind::Solid, [&cores](SceneEnvironment& env) { return new Solid3(env, cores.solid); });
     director.setFactory(SceneKind::Liquid, [&cores](SceneEnvironment& env) { return new Liquid3(env, cores.liquid); });
     director.setFactory(SceneKind::Gas, [&cores](SceneEnvironment& env) { return new GasEM3(env, cores.gas); });
+    director.setFactory(SceneKind::StateChanges,
+                        [&cores](SceneEnvironment& env) { return new Canvis3(env, cores.changes); });
 }
 
 }  // namespace kin

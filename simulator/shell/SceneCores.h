@@ -1,12 +1,14 @@
 #pragma once
-// The three scene cores, which live as long as the program so that their window-level values
-// survive switching, and the factories that make each scene's window over its core.
+// The scene cores (the three states and the changes of state), which live as long as the program
+// so that their window-level values survive switching, and the factories that make each scene's
+// window over its core.
 #include "GasScene.h"
 #include "Gravetat.h"
 #include "LiquidScene.h"
 #include "Random.h"
 #include "SceneDirector.h"
 #include "SolidScene.h"
+#include "StateChangeScene.h"
 
 namespace kin {
 
@@ -15,9 +17,10 @@ struct SceneCores {
     SolidScene solid;
     LiquidScene liquid;
     GasScene gas;
+    StateChangeScene changes;
 };
 
-// Registers the window factories of the three scenes with the director.
+// Registers the window factories of the scenes with the director.
 void registerSceneWindows(SceneDirector& director, SceneCores& cores);
 
 }  // namespace kin

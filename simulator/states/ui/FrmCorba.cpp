@@ -1,0 +1,209 @@
+#include "FrmCorba.h"
+
+#include <algorithm>
+
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QDateTime>
+#include <QDir>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+#include "DocumentPlaces.h"
+
+namespace kin {
+
+namespace {
+
+constexpr const char* kCaption = "Corba d'escalfament";
+constexpr const char* kSave = "Desar la gràfica…";
+constexpr const char* kCopy = "Copiar";
+constexpr const char* kAgainstTime = "En funció del temps";
+constexpr const char* kCurveName = "Temperatura";
+
+// Sizes for a projected classroom screen, as the gas table's graph has them.
+constexpr int kCurveWidth = 3;
+constexpr int kMarkWidth = 9;
+constexpr int kTitlePoints = 16;
+constexpr int kAxisTitlePoints = 14;
+constexpr int kLabelPoints = 12;
+const QColor kCurveColour(0, 90, 220);
+const QColor kFusionColour(255, 140, 0, 170);
+const QColor kBoilingColour(200, 0, 0, 170);
+// A long curve is drawn again only when it has grown by this share, so its cost stays small.
+constexpr size_t kRedrawShare = 50;
+constexpr size_t kAlwaysRedrawBelow = 200;
+
+QList<QPointF> pointsOf(const std::vector<GraphPoint>& v) {
+    QList<QPointF> out;
+    out.reserve(static_cast<qsizetype>(v.size()));
+    for (const GraphPoint& p : v) out.append(QPointF(p.x, p.y));
+    return out;
+}
+
+}  // namespace
+
+FrmCorba::FrmCorba(const StateChangeScene& scene, QWidget* sceneWindow)
+    : QWidget(sceneWindow, Qt::Tool), scene_(scene), sceneWindow_(sceneWindow), services_(desktopChartServices()) {
+    setObjectName(QStringLiteral("frmCorba"));
+    setWindowTitle(QString::fromUtf8(kCaption));
+    // Opening it leaves the pupil working in the scene's window.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    buildChart();
+    buildControls();
+    // Leaving the scene hides its window (it is deleted later): the curve goes with it.
+    sceneWindow_->installEventFilter(this);
+    placeBesideControls();
+    redraw();
+}
+
+void FrmCorba::buildChart() {
+    chart_ = new QChart;
+    chart_->legend()->setAlignment(Qt::AlignBottom);
+    chart_->legend()->setFont(chartFont(kLabelPoints));
+    chart_->setTitleFont(chartFont(kTitlePoints, true));
+    chart_->setTitle(QString::fromUtf8(kCaption));
+    xAxis_ = new QValueAxis;
+    yAxis_ = new QValueAxis;
+    for (QValueAxis* a : {xAxis_, yAxis_}) {
+        a->setTitleFont(chartFont(kAxisTitlePoints));
+        a->setLabelsFont(chartFont(kLabelPoints));
+    }
+    chart_->addAxis(xAxis_, Qt::AlignBottom);
+    chart_->addAxis(yAxis_, Qt::AlignLeft);
+    curve_ = new QLineSeries;
+    curve_->setObjectName(QStringLiteral("curve"));
+    curve_->setName(QString::fromUtf8(kCurveName));
+    curve_->setPen(QPen(kCurveColour, kCurveWidth));
+    chart_->addSeries(curve_);
+    curve_->attachAxis(xAxis_);
+    curve_->attachAxis(yAxis_);
+    chartView_ = new QChartView(chart_, this);
+    chartView_->setRenderHint(QPainter::Antialiasing);
+    connect(chart_, &QChart::plotAreaChanged, this, [this](const QRectF& plot) {
+        refitAxis(xAxis_, graph_.x, plot.width(), true);
+        refitAxis(yAxis_, graph_.y, plot.height(), false);
+    });
+}
+
+void FrmCorba::buildControls() {
+    chkTemps_ = new QCheckBox(QString::fromUtf8(kAgainstTime), this);
+    chkTemps_->setObjectName(QStringLiteral("chkTemps"));
+    auto* cmdDesar = new QPushButton(QString::fromUtf8(kSave), this);
+    cmdDesar->setObjectName(QStringLiteral("cmdDesar"));
+    auto* cmdCopiar = new QPushButton(QString::fromUtf8(kCopy), this);
+    cmdCopiar->setObjectName(QStringLiteral("cmdCopiar"));
+    for (QWidget* w : {static_cast<QWidget*>(chkTemps_), static_cast<QWidget*>(cmdDesar), static_cast<QWidget*>(cmdCopiar)})
+        w->setFont(chartFont(kLabelPoints));
+    connect(chkTemps_, &QCheckBox::toggled, this, [this](bool on) { setAxis(on ? CurveAxis::Time : CurveAxis::HeatAdded); });
+    connect(cmdDesar, &QPushButton::clicked, this, [this] { save(); });
+    connect(cmdCopiar, &QPushButton::clicked, this, [this] { copy(); });
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(chkTemps_);
+    buttons->addStretch();
+    buttons->addWidget(cmdDesar);
+    buttons->addWidget(cmdCopiar);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(chartView_, 1);
+    layout->addLayout(buttons);
+}
+
+void FrmCorba::placeBesideControls() {
+    // Over the top right of the screen, down to the heater's buttons: the explanatory texts go
+    // under it, the heater, the readouts and the particles at the foot of the container stay in
+    // view. Never narrower than 45 % of the screen nor than its own buttons.
+    const QScreen* screen = sceneWindow_->screen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    const int margin = area.width() / 60;
+    int bottom = area.top() + area.height() / 2;
+    if (const QWidget* heater = sceneWindow_->findChild<QWidget*>(QStringLiteral("cmdEscalfar")))
+        bottom = std::max(bottom, heater->mapToGlobal(QPoint(0, 0)).y() - margin);
+    const int width = std::max(area.width() * 45 / 100, minimumSizeHint().width());
+    const int left = std::max(area.left(), area.right() - margin - width);
+    const int top = area.top() + area.height() / 24;
+    setGeometry(left, top, area.right() - margin - left, std::max(bottom - top, minimumSizeHint().height()));
+}
+
+void FrmCorba::open() {
+    // Not every window system honours showing without activating: the focus is handed back.
+    const bool sceneActive = sceneWindow_->isActiveWindow();
+    showNormal();
+    raise();
+    if (sceneActive) sceneWindow_->activateWindow();
+}
+
+bool FrmCorba::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == sceneWindow_ && event->type() == QEvent::Hide && !event->spontaneous()) close();
+    return QWidget::eventFilter(watched, event);
+}
+
+void FrmCorba::showCurve() {
+    const PhaseChangeModel& m = scene_.model();
+    const size_t points = m.curve().size(), plateaus = m.plateaus().size();
+    const bool grownEnough = points < kAlwaysRedrawBelow || points >= shownPoints_ + points / kRedrawShare;
+    if (plateaus == shownPlateaus_ && (points == shownPoints_ || (points > shownPoints_ && !grownEnough))) return;
+    redraw();
+}
+
+void FrmCorba::setAxis(CurveAxis axis) {
+    if (axis == axis_) return;
+    axis_ = axis;
+    const QSignalBlocker block(chkTemps_);
+    chkTemps_->setChecked(axis == CurveAxis::Time);
+    redraw();
+}
+
+void FrmCorba::redraw() {
+    const PhaseChangeModel& m = scene_.model();
+    shownPoints_ = m.curve().size();
+    shownPlateaus_ = m.plateaus().size();
+    graph_ = makeHeatingCurve(m.curve(), m.plateaus(), axis_, m.particleCount());
+    const QRectF plot = chart_->plotArea();
+    applyAxis(xAxis_, graph_.x, plot.width(), true);
+    applyAxis(yAxis_, graph_.y, plot.height(), false);
+    curve_->replace(pointsOf(graph_.points));
+    // One thick band per plateau over the curve, named in the legend with its reading.
+    while (marks_.size() < graph_.plateaus.size()) {
+        auto* mark = new QLineSeries;
+        mark->setObjectName(QStringLiteral("plateau"));
+        chart_->addSeries(mark);
+        mark->attachAxis(xAxis_);
+        mark->attachAxis(yAxis_);
+        marks_.push_back(mark);
+    }
+    for (size_t i = 0; i < marks_.size(); ++i) {
+        QLineSeries* mark = marks_[i];
+        const bool shown = i < graph_.plateaus.size();
+        mark->setVisible(shown);
+        for (QLegendMarker* lm : chart_->legend()->markers(mark)) lm->setVisible(shown);
+        if (!shown) continue;
+        const PlateauMark& p = graph_.plateaus[i];
+        mark->setName(QString::fromStdString(p.label));
+        mark->setPen(QPen(p.boiling ? kBoilingColour : kFusionColour, kMarkWidth, Qt::SolidLine, Qt::FlatCap));
+        mark->replace(pointsOf(p.segment));
+    }
+}
+
+QImage FrmCorba::image() const { return chartImage(*chartView_); }
+
+bool FrmCorba::saveAs(const QString& path) const { return saveChartPictures(*chartView_, path, windowTitle()); }
+
+void FrmCorba::save() {
+    const QString suggested = QDir(defaultPupilFolder())
+                                  .filePath(newDocumentName(QString::fromUtf8(kCaption), QDateTime::currentDateTime(), 1,
+                                                            QStringLiteral("png")));
+    const QString path = services_.chooseSavePath(this, suggested);
+    if (path.isEmpty()) return;
+    if (!saveAs(path)) services_.showFailure(this);
+}
+
+void FrmCorba::copy() { services_.putImageOnClipboard(image()); }
+
+}  // namespace kin
