@@ -1,0 +1,150 @@
+#pragma once
+// The changes-of-state model: a crystal heated until it melts and boils, under a piston.
+//
+// Model. N particles (64..343) interact by the Lennard-Jones potential truncated at rc = 2.5 σ and
+// shifted so that it is zero there: u(r) = 4ε[(σ/r)^12 − (σ/r)^6] − u_LJ(rc) for r < rc. They move
+// by Newton's laws, integrated with velocity Verlet at Δt = 0.005 τ (10.8 fs), forces summed over a
+// cell list of cells at least rc wide. The container has four side walls and a floor, and a lid on
+// top: a piston of mass M pressed down by a constant weight p·A, so the pressure stays p (an
+// isobaric, isenthalpic system when no heat flows; the conserved energy is E + p·V, the enthalpy,
+// which totalEnergyKJmol() returns). The side walls and the lid repel only (the WCA wall, a
+// Lennard-Jones repulsion in the distance to the wall, cut at its minimum 2^(1/6) σ); the floor also
+// attracts (a 9-3 wall, depth 1.05 ε_w) so that the liquid lies on it, as in a beaker, and the vapour
+// gathers under the lid. The lid rises from the top of the crystal and stops (bouncing back) at the
+// height where the gas at the hottest temperature the heater reaches would fill the container.
+//
+// Units. Reduced units mapped to argon (ArgonUnits.h): ε/k = 120 K (ε = 0.998 kJ/mol), σ = 0.34 nm,
+// m = 40 u, τ = 2.153 ps. The pressure is p = 0.02 ε/σ³ = 0.84 MPa (8.4 bar): well above the model's
+// triple-point pressure (about 0.001 ε/σ³) so the liquid exists, and high enough that boiling (at
+// 0.841 ε/k = 101 K) lies clearly above melting (0.62 ε/k ≈ 74 K) and the gas fills no more than
+// about 40 σ³ per particle; at 1 atm (0.0024 ε/σ³) this model, like argon itself, would boil only
+// 3 K above its melting point.
+//
+// Phase data of the truncated and shifted potential (rc = 2.5 σ), which the tests check against:
+//  - vapour pressure: J. Vrabec, G. K. Kedia, G. Fuchs, H. Hasse, Mol. Phys. 104, 1509 (2006):
+//    ln p* = 3.1664 − 5.9809/T* + 0.01498/T*^4, critical point T* = 1.0779; so at p* = 0.02 the
+//    liquid boils at T* = 0.841 (101 K);
+//  - melting: the solid–liquid coexistence of this potential meets the vapour line at the triple
+//    point T* ≈ 0.62 (A. Ahmed, R. J. Sadus, J. Chem. Phys. 133, 124515 (2010)); along the melting
+//    line dT/dp is about 0.1 σ³/k, so at p* = 0.02 it melts at T* ≈ 0.62 (74 K).
+//
+// Heat. "Escalfar" and "Refredar" add or remove energy at a constant rate: after every step the
+// particles' velocities are scaled by one common factor so that their kinetic energy changes by
+// exactly P·Δt (velocity rescaling; the piston is not touched). The heat so added, per mole of
+// particles, is the curve's axis; at constant pressure it equals the change of enthalpy, so a
+// plateau's length is the latent heat. The heater stops by itself below 10 K and above 150 K.
+//
+// State. Decided from the particles' positions (PhaseClassifier): a particle with fewer than three
+// neighbours within 1.5 σ is gas; the others are solid when at least seven of their neighbours share
+// their crystalline bond order (Steinhardt q6, bond correlation above 0.7: ten Wolde, Ruiz-Montero,
+// Frenkel, J. Chem. Phys. 104, 9932 (1996)), liquid otherwise. The word follows the shares.
+//
+// Start. An fcc crystal at 30 K. N sites are filled from the bottom up, layer by (100) layer, on a
+// lattice of k × k cubic cells side by side, k = round((N/4)^(1/3)); an N that is not a whole number
+// of layers leaves the top layer partly filled (a free surface, as a real crystal has).
+//
+// Limits. A small system: the temperature of N particles fluctuates by about √(2/3N) (8 % at 108),
+// so the curve is averaged over each point's interval; coexistence in a few hundred particles is
+// rounded at the corners; a crystal heated fast may overheat a little before it melts, and a
+// liquid cooled below its melting point stays liquid for a while (supercooling, as real liquids do).
+#include <memory>
+#include <vector>
+
+#include "HeatingCurve.h"
+#include "PhaseState.h"
+#include "Random.h"
+
+namespace kin {
+
+enum class Heater { Off, Heat, Cool };
+
+struct ParticlePosition { double x, y, z; };   // nm, inside the container
+
+// The container for drawing, in nm: the floor spans [0, width] × [0, depth] at z = 0.
+struct ContainerBox {
+    double widthNm;
+    double depthNm;
+    double lidHeightNm;       // where the lid is now
+    double maxLidHeightNm;    // the stop the lid cannot pass
+};
+
+class LjSystem;
+class PhaseClassifier;
+
+class PhaseChangeModel {
+public:
+    static constexpr int kMinParticles = 64;
+    static constexpr int kMaxParticles = 343;
+    static constexpr int kMinPower = 1;
+    static constexpr int kMaxPower = 5;
+    static constexpr int kStepsPerFrame = 5;        // Verlet steps in one 10 ms frame
+    static constexpr int kFramesPerPoint = 10;      // frames averaged into one curve point
+    static constexpr double kStartTemperatureK = 30.0;
+    static constexpr double kMinTemperatureK = 10.0;    // "Refredar" stops below
+    static constexpr double kMaxTemperatureK = 150.0;   // "Escalfar" stops above
+    static constexpr double kPressureReduced = 0.02;    // ε/σ³
+
+    // particleCount is clamped to [kMinParticles, kMaxParticles]; the random source gives the
+    // initial velocities (and is drawn from again by reset()).
+    PhaseChangeModel(int particleCount, Random& random);
+    ~PhaseChangeModel();
+    PhaseChangeModel(const PhaseChangeModel&) = delete;
+    PhaseChangeModel& operator=(const PhaseChangeModel&) = delete;
+
+    // Back to the crystal at kStartTemperatureK, heater off, curve cleared (power kept).
+    void reset();
+
+    void setHeater(Heater heater);
+    Heater heater() const { return heater_; }
+    // 1..5 (clamped): the heating or cooling power, level × 0.005 ε per particle and τ
+    // (level × 2.3 J per mole and picosecond).
+    void setPower(int level);
+    int power() const { return power_; }
+    double powerKJmolPerPs() const;
+
+    // One 10 ms frame of the window: kStepsPerFrame steps; every kFramesPerPoint frames a curve
+    // point and a fresh state word.
+    void advanceFrame();
+
+    double temperatureK() const;      // mean over the last curve point's interval (start: initial)
+    double heatAddedKJmol() const;
+    double volumeCm3PerMol() const;   // the container's volume under the lid, per mole
+    double pressureKPa() const;       // the piston's weight over its area (constant)
+    double timePs() const;
+    PhaseState state() const { return state_; }
+    int particleCount() const;
+
+    // For drawing (refreshed every frame).
+    const std::vector<ParticlePosition>& positionsNm() const { return positionsNm_; }
+    const std::vector<ParticleRole>& roles() const;   // as of the last state word
+    ContainerBox container() const;
+
+    const std::vector<CurvePoint>& curve() const { return curve_.points(); }
+    std::vector<Plateau> plateaus() const { return curve_.plateaus(); }
+
+    // The conserved energy with the heater off: kinetic + potential (pairs and walls) + piston's
+    // kinetic energy + p·V, in kJ per mole of particles.
+    double totalEnergyKJmol() const;
+
+private:
+    void copyPositions();
+    void classify();
+
+    Random& random_;
+    int particleCount_;
+    std::unique_ptr<LjSystem> system_;
+    std::unique_ptr<PhaseClassifier> classifier_;
+    HeatingCurve curve_;
+    std::vector<ParticlePosition> positionsNm_;
+    Heater heater_ = Heater::Off;
+    int power_ = 3;
+    PhaseState state_ = PhaseState::Solid;
+    double temperatureK_ = kStartTemperatureK;
+    double heatReduced_ = 0.0;        // per particle, ε
+    double timeReduced_ = 0.0;        // τ
+    double temperatureSum_ = 0.0;     // per-step temperatures (reduced) over the current point
+    int stepsInPoint_ = 0;
+    int framesInPoint_ = 0;
+};
+
+}  // namespace kin
