@@ -166,7 +166,7 @@ TEST_F(Canvis3Test, MenusCaptionsAndControlsAsDesigned) {
         EXPECT_EQ(control<QLabel>(name)->text(), QString::fromUtf8(caption)) << name;
     for (const char* box : {"txtPotencia", "txtTemp", "txtCalor", "txtVolum", "txtEstat", "txtNombreP"})
         EXPECT_TRUE(control<QLineEdit>(box)->isReadOnly()) << box;
-    EXPECT_EQ(text("txtEstat"), "sòlid");
+    EXPECT_EQ(text("txtEstat"), QString::fromUtf8(phaseWord(cores.changes.model().state())));
     EXPECT_EQ(text("txtNombreP"), QString::fromUtf8("Nombre de partícules presents: 216"));
     EXPECT_TRUE(control<QPushButton>("cmdAturar")->isChecked());
     EXPECT_TRUE(current().tmrRellotge()->isActive());
@@ -184,7 +184,7 @@ TEST_F(Canvis3Test, MenusCaptionsAndControlsAsDesigned) {
     EXPECT_TRUE(control<QPushButton>("cmdAturar")->isChecked());
     control<QScrollBar>("HScrollPotencia")->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     EXPECT_EQ(cores.changes.ui.power, kPowerDesign + 1);
-    EXPECT_EQ(text("txtPotencia"), "6 de 10");
+    EXPECT_EQ(text("txtPotencia"), "4 de 5");
 
     choose("mnuAjuda");
     HelpWindow* h = help.window(SceneKind::StateChanges);

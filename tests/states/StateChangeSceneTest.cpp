@@ -60,45 +60,56 @@ TEST_F(StateChangeSceneTest, LoadBuildsTheCalibratedCrystalWithItsClockRunning) 
     EXPECT_EQ(scene.ui.countText, "Nombre de partícules presents: " + std::to_string(own.ParticleCount));
     EXPECT_FALSE(scene.ui.heating);
     EXPECT_FALSE(scene.ui.cooling);
-    EXPECT_EQ(scene.ui.stateText, "sòlid");
+    EXPECT_EQ(scene.ui.stateText, phaseWord(scene.model().state())) << "the word is the model's";
     // Every live circle shown inside the drawn container, the rest hidden.
+    const double left = scene.boxLeft(), top = scene.boxTop();
     for (int i = 0; i < CajaModel::kCircles; ++i) {
         const CircleShape& c = scene.caja.circle(i);
         ASSERT_EQ(c.visible, i < own.ParticleCount) << i;
         if (!c.visible) continue;
-        EXPECT_GE(c.left, own.Margin - 1) << i;
-        EXPECT_LE(c.left + c.width, own.Margin + own.DepthOffsetX + own.BoxWidth + 1) << i;
-        EXPECT_GE(c.top, own.Margin - 1) << i;
-        EXPECT_LE(c.top + c.height, own.Margin + own.DepthOffsetY + own.BoxHeight + 1) << i;
+        EXPECT_GE(c.left, left - 1) << i;
+        EXPECT_LE(c.left + c.width, left + own.DepthOffsetX + own.BoxWidth + 1) << i;
+        EXPECT_GE(c.top, top - 1) << i;
+        EXPECT_LE(c.top + c.height, top + own.DepthOffsetY + own.BoxHeight + 1) << i;
     }
+    EXPECT_NEAR(own.Diameter / scene.twipsPerNm(), 0.34, 1e-6) << "the circles are argon atoms, σ wide";
 }
 
-TEST_F(StateChangeSceneTest, TheLidIsDrawnWhereTheModelHasIt) {
+TEST_F(StateChangeSceneTest, TheLidIsDrawnWhereTheModelHasItAndThePictureFollowsIt) {
     scene.load();
     const Gravetat& own = scene.stateTable();
-    const double twipsPerLength = own.BoxWidth / scene.model().boxSide();
-    const auto lidFrontEdge = [&] { return scene.caja.rect(1).top + scene.caja.rect(1).height; };
-    const double floor = own.Margin + own.DepthOffsetY + own.BoxHeight;
-    EXPECT_NEAR(floor - lidFrontEdge(), scene.model().lidHeight() * twipsPerLength, 1);
-    // Above the particles: no particle's circle lies above the lid's front edge at the start.
-    for (int i = 0; i < own.ParticleCount; ++i) EXPECT_GT(scene.caja.circle(i).top + scene.caja.circle(i).height, lidFrontEdge() - own.DepthOffsetY - 1);
+    const auto lidFrontEdge = [&] { return double(scene.caja.rect(1).top + scene.caja.rect(1).height); };
+    const auto floor = [&] { return scene.boxTop() + own.DepthOffsetY + own.BoxHeight; };
+    const auto lidHeight = [&] { return scene.model().container().lidHeightNm * scene.twipsPerNm(); };
+    EXPECT_NEAR(floor() - lidFrontEdge(), lidHeight(), 1);
+    const double firstScale = scene.twipsPerNm();
+    EXPECT_NEAR(own.BoxWidth, scene.model().container().widthNm * firstScale, 0.5);
+    // Heated until it boils, the gas pushes the lid up: the picture zooms out to keep it in view.
     scene.heat();
     scene.changePower(kPowerMax);
-    const double first = lidFrontEdge();
-    frames(400);
-    EXPECT_NEAR(floor - lidFrontEdge(), std::min(scene.model().lidHeight() * twipsPerLength, double(own.BoxHeight)), 1);
-    EXPECT_NE(lidFrontEdge(), first) << "the lid moves as the solid warms";
+    for (int f = 0; f < 20000 && scene.model().container().lidHeightNm < 4 * scene.model().container().widthNm; ++f) scene.step();
+    ASSERT_GE(scene.model().container().lidHeightNm, 4 * scene.model().container().widthNm) << "the lid rose";
+    EXPECT_LT(scene.twipsPerNm(), firstScale);
+    EXPECT_NEAR(floor() - lidFrontEdge(), lidHeight(), 1);
+    EXPECT_LE(lidHeight(), 0.9 * own.BoxHeight + 1) << "the lid stays in the picture";
+    EXPECT_NEAR(own.Diameter / scene.twipsPerNm(), 0.34, 1e-6) << "the circles zoom with the container";
+    EXPECT_NEAR(own.BoxWidth, scene.model().container().widthNm * scene.twipsPerNm(), 0.5);
 }
 
 TEST_F(StateChangeSceneTest, HeaterButtonsHeatCoolAndStop) {
+    // The same crystal from the same random stream, left alone: the heater makes the difference.
+    FakeRandom sameStream;
+    StateChangeScene alone{shared, sameStream};
+    alone.load();
     scene.load();
-    const double t0 = scene.model().temperatureK();
     scene.heat();
     EXPECT_TRUE(scene.ui.heating);
     frames(200);
+    for (int i = 0; i < 200; ++i) alone.step();
     const double heated = scene.model().heatAddedKJmol();
     EXPECT_GT(heated, 0);
-    EXPECT_GT(scene.model().temperatureK(), t0);
+    EXPECT_EQ(alone.model().heatAddedKJmol(), 0);
+    EXPECT_GT(scene.model().temperatureK(), alone.model().temperatureK());
     scene.cool();
     EXPECT_TRUE(scene.ui.cooling);
     EXPECT_FALSE(scene.ui.heating);
@@ -121,7 +132,7 @@ TEST_F(StateChangeSceneTest, PowerIsKeptInItsRangeAndShown) {
     for (auto [asked, kept] : {std::pair{0, kPowerMin}, std::pair{3, 3}, std::pair{kPowerMax + 5, kPowerMax}}) {
         scene.changePower(asked);
         EXPECT_EQ(scene.ui.power, kept);
-        EXPECT_EQ(scene.ui.powerText, std::to_string(kept) + " de 10");
+        EXPECT_EQ(scene.ui.powerText, std::to_string(kept) + " de 5");
     }
 }
 

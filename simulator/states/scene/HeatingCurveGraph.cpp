@@ -55,14 +55,15 @@ double xOf(const CurvePoint& p, CurveAxis axis) { return axis == CurveAxis::Time
 }  // namespace
 
 std::string plateauLabel(const Plateau& p) {
-    const char* kind = p.kind == PlateauKind::Boiling ? "ebullició" : "fusió";
+    const char* kind = p.kind == Plateau::Boiling ? (p.cooling ? "condensació" : "ebullició")
+                                                  : (p.cooling ? "solidificació" : "fusió");
     return std::string(kind) + " a " + std::to_string(int(roundEven(p.temperatureK))) + " K, " +
            withComma(p.lengthKJmol, 1) + " kJ/mol";
 }
 
-HeatingCurve makeHeatingCurve(const std::vector<CurvePoint>& curve, const std::vector<Plateau>& plateaus,
+CurveGraph makeCurveGraph(const std::vector<CurvePoint>& curve, const std::vector<Plateau>& plateaus,
                               CurveAxis axis, int particleCount) {
-    HeatingCurve c;
+    CurveGraph c;
     c.axis = axis;
     c.title = kTitle;
     c.caption = substanceLine(particleCount) + ". " + plateauLine(plateaus);
@@ -80,7 +81,7 @@ HeatingCurve makeHeatingCurve(const std::vector<CurvePoint>& curve, const std::v
         const double start = p.startKJmol, end = p.startKJmol + p.lengthKJmol;
         const double x0 = axis == CurveAxis::Time ? timeAtHeat(curve, start) : start;
         const double x1 = axis == CurveAxis::Time ? timeAtHeat(curve, end) : end;
-        c.plateaus.push_back({plateauLabel(p), {{x0, p.temperatureK}, {x1, p.temperatureK}}, p.kind == PlateauKind::Boiling});
+        c.plateaus.push_back({plateauLabel(p), {{x0, p.temperatureK}, {x1, p.temperatureK}}, p.kind == Plateau::Boiling});
     }
     return c;
 }

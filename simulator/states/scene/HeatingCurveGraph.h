@@ -19,7 +19,7 @@ struct PlateauMark {
     bool operator==(const PlateauMark&) const = default;
 };
 
-struct HeatingCurve {
+struct CurveGraph {
     CurveAxis axis = CurveAxis::HeatAdded;
     std::string title, caption;
     GraphAxis x, y;
@@ -27,12 +27,13 @@ struct HeatingCurve {
     std::vector<PlateauMark> plateaus;
 };
 
-// "fusió a 84 K, 1,2 kJ/mol": the temperature to the kelvin, the length to a tenth, with a comma.
+// "fusió a 84 K, 1,2 kJ/mol" ("solidificació", "ebullició", "condensació"): the temperature to the
+// kelvin, the length to a tenth, with a comma.
 std::string plateauLabel(const Plateau& p);
 
 // Points whose heat is below 0 (the crystal cooled before it was heated) lie left of the axis
 // and are not drawn.
-HeatingCurve makeHeatingCurve(const std::vector<CurvePoint>& curve, const std::vector<Plateau>& plateaus,
+CurveGraph makeCurveGraph(const std::vector<CurvePoint>& curve, const std::vector<Plateau>& plateaus,
                               CurveAxis axis, int particleCount);
 
 // The curve as the spreadsheet takes it (lines ended by CR LF, columns by TAB): four header lines,

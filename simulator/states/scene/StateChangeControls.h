@@ -21,10 +21,10 @@ struct StateChangeLayout {
 // The design places, scaled by the layout scale when the start-up chose one.
 StateChangeLayout stateChangeLayout(bool rescaled, double scale);
 
-// The power bar: the heater's level, 1 (gentle) to 10.
+// The power bar: the heater's level, 1 (gentle) to 5.
 constexpr int kPowerMin = 1;
-constexpr int kPowerMax = 10;
-constexpr int kPowerDesign = 5;
+constexpr int kPowerMax = 5;
+constexpr int kPowerDesign = 3;
 
 struct StateChangeControls : SceneControls {
     StateChangeLayout layout;

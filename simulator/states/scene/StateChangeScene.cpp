@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "ArgonUnits.h"
 #include "ContainerDrawing.h"
 #include "NumberText.h"
 #include "ParticleCircles.h"
@@ -19,10 +20,13 @@ namespace {
 constexpr Rgb kCajaBackground{236, 240, 255};
 constexpr Rgb kLidColour{90, 90, 110};
 constexpr Rgb kWeightColour{60, 60, 75};
-// The container's inside at the layout scale 1, twips: a column twice as tall as its base is
-// wide, so the gas has room to push the lid up.
+// The column at the layout scale 1, twips: its widest (the crystal's start) and its height.
 constexpr double kBoxSide = 4200;
 constexpr double kBoxHeight = 8400;
+// The zoom's steps, and how high in the column the lid may stand before the next one.
+constexpr double kZoomStep = 1.25;
+constexpr int kMaxZoomLevel = 24;
+constexpr double kLidRoom = 0.9;
 constexpr double kMargin = 10;
 // The lid's plate and the weight on it, twips.
 constexpr double kLidThickness = 90;
@@ -43,6 +47,9 @@ std::string withComma(double value, int decimals) {
     if (!s.empty() && s[0] == '-') s.replace(0, 1, "−");
     return s;
 }
+
+static_assert(kPowerMin == PhaseChangeModel::kMinPower && kPowerMax == PhaseChangeModel::kMaxPower,
+              "the power bar spans the heater's levels");
 
 }  // namespace
 
@@ -65,21 +72,16 @@ void StateChangeScene::load() {
     table.CalibratedCount = std::min<int16_t>(shared_.CalibratedCount, kCircleCount);
     const double s = shared_.ScreenRescaled ? double(shared_.ScreenScale) : 1.0;
     table.Margin = single(kMargin * s);
-    table.BoxWidth = table.BoxDepth = single(kBoxSide * s);
+    fullWidth_ = kBoxSide * s;
     table.BoxHeight = single(kBoxHeight * s);
-    table.DepthOffsetX = single(0.25 * table.BoxWidth);
-    table.DepthOffsetY = single(0.25 * table.BoxDepth);
-    table.DepthLength = single(std::hypot(double(table.DepthOffsetX), double(table.DepthOffsetY)));
-    table.DepthAngle = single(std::atan(double(table.DepthOffsetY) / table.DepthOffsetX));
 
     caja = CajaModel{};
     caja.background = kCajaBackground;
     caja.left = single(ui.layout.caja.place.left);
     caja.top = single(ui.layout.caja.place.top);
-    caja.width = single(table.DepthOffsetX + table.BoxWidth + 2 * table.Margin);
-    caja.height = single(table.DepthOffsetY + table.BoxHeight + 2 * table.Margin);
-    drawContainer(caja, table.BoxWidth, table.BoxHeight, table.Margin, table.Margin, table.DepthOffsetX,
-                  table.DepthOffsetY, 2, 1, FrontShape::TransparentFrame);
+    caja.width = single(0.25 * fullWidth_ + fullWidth_ + 2 * table.Margin);
+    caja.height = single(0.25 * fullWidth_ + table.BoxHeight + 2 * table.Margin);
+    caja.addRect({});  // the container's front frame, placed by the drawing
     caja.addRect({});  // the lid
     caja.addRect({});  // its weight
 
@@ -94,8 +96,8 @@ void StateChangeScene::setUp() {
     setHeater(Heater::Off);
     model_->setPower(ui.power);
     table.RequestedCount = table.ShownCount = table.ParticleCount = static_cast<int16_t>(model_->particleCount());
-    twipsPerLength_ = table.BoxWidth / model_->boxSide();
-    table.Diameter = single(model_->particleDiameter() * twipsPerLength_);
+    zoomLevel_ = -1;
+    fitPicture();
     resetParticleCircles(table, caja);
     for (int i = 0; i < table.ParticleCount; ++i) caja.circle(i).visible = true;
     showModel();
@@ -130,27 +132,62 @@ void StateChangeScene::changePower(int level) {
 
 void StateChangeScene::freezePicture() { showModel(); }
 
+void StateChangeScene::fitPicture() {
+    // The column is drawn as tall as the picture; its width follows from the zoom that keeps the
+    // lid below the top: the largest of the steps 1, 1/1.25, 1/1.25², ... Circles and container
+    // change together, and only when the lid crosses a step.
+    const ContainerBox box = model_->container();
+    const double full = fullWidth_ / box.widthNm;
+    int level = 0;
+    while (level < kMaxZoomLevel && box.lidHeightNm * full / std::pow(kZoomStep, level) > kLidRoom * table.BoxHeight) ++level;
+    if (level == zoomLevel_) return;
+    zoomLevel_ = level;
+    twipsPerNm_ = full / std::pow(kZoomStep, level);
+    table.BoxWidth = single(box.widthNm * twipsPerNm_);
+    table.BoxDepth = single(box.depthNm * twipsPerNm_);
+    table.Diameter = single(argon::kSigmaNm * twipsPerNm_);
+    table.DepthOffsetX = single(0.25 * table.BoxDepth);
+    table.DepthOffsetY = single(0.25 * table.BoxDepth);
+    table.DepthLength = single(std::hypot(double(table.DepthOffsetX), double(table.DepthOffsetY)));
+    table.DepthAngle = single(std::atan(double(table.DepthOffsetY) / table.DepthOffsetX));
+    // Centred under the full-width column's place, its floor where the full column's is.
+    boxLeft_ = table.Margin + (0.25 * fullWidth_ + fullWidth_ - table.DepthOffsetX - table.BoxWidth) / 2;
+    boxTop_ = table.Margin + 0.25 * fullWidth_ - table.DepthOffsetY;
+    caja.clearDrawing();
+    drawContainer(caja, table.BoxWidth, table.BoxHeight, boxLeft_, boxTop_, table.DepthOffsetX, table.DepthOffsetY, 2, 1,
+                  FrontShape::TransparentFrame);
+    for (int i = 0; i < table.ParticleCount; ++i) caja.circle(i).width = caja.circle(i).height = table.Diameter;
+}
+
 void StateChangeScene::showModel() {
+    fitPicture();
     const double d = table.Diameter;
     const double cosA = std::cos(double(table.DepthAngle)), sinA = std::sin(double(table.DepthAngle));
-    // Model lengths from the floor's front left corner, y upwards; the table's positions are the
-    // particles' reference corners from the container's top front left corner, y downwards.
+    const double depthSpan = double(table.BoxDepth) - d;
+    // The model's centres (nm) from the floor's front left corner, z upwards; the table's positions
+    // are the particles' reference corners from the container's top front left corner, y downwards.
     for (int i = 0; i < table.ParticleCount; ++i) {
-        const ModelPosition p = model_->position(i);
-        table.PosX[i] = single(p.x * twipsPerLength_ - d / 2);
-        table.PosY[i] = single(table.BoxHeight - p.y * twipsPerLength_ - d / 2);
-        table.PosZ[i] = single(p.z * twipsPerLength_ - d / 2);
-        projectParticle(table, i, kShrink, cosA, sinA);
+        const ParticlePosition& p = model_->positionsNm()[static_cast<size_t>(i)];
+        table.PosX[i] = single(p.x * twipsPerNm_ - d / 2);
+        table.PosY[i] = single(table.BoxHeight - p.z * twipsPerNm_ - d / 2);
+        table.PosZ[i] = single(p.y * twipsPerNm_ - d / 2);
+        const Projected pr = obliqueProjectAlong(table.PosX[i], table.PosY[i], table.PosZ[i], depthSpan, table.Diameter,
+                                                 table.DepthLength, cosA, sinA, boxLeft_, boxTop_ + table.DepthOffsetY,
+                                                 kShrink);
+        table.DrawSize[i] = pr.drawSize;
+        table.ScreenX[i] = pr.screenX;
+        table.ScreenY[i] = pr.screenY;
         drawParticleCircle(table, caja, i);
     }
-    // The lid's front edge where the model has it (at the top when it is higher than the picture),
-    // the weight on its middle; both in front of the particles.
-    const double lid = std::min(model_->lidHeight() * twipsPerLength_, double(table.BoxHeight));
-    const double front = table.Margin + table.DepthOffsetY + table.BoxHeight - lid;
-    caja.rect(kLidRect) = {single(table.Margin), single(front - kLidThickness), table.BoxWidth, single(kLidThickness),
+    // The lid's front edge where the model has it, the weight on its middle; both in front of the
+    // particles.
+    const double lid = std::min(model_->container().lidHeightNm * twipsPerNm_, double(table.BoxHeight));
+    const double front = boxTop_ + table.DepthOffsetY + table.BoxHeight - lid;
+    const double weightWidth = std::min(kWeightWidth, 0.5 * table.BoxWidth);
+    caja.rect(kLidRect) = {single(boxLeft_), single(front - kLidThickness), table.BoxWidth, single(kLidThickness),
                            kLidColour, 1, true, kLidColour, true};
-    caja.rect(kWeightRect) = {single(table.Margin + (table.BoxWidth - kWeightWidth) / 2),
-                              single(front - kLidThickness - kWeightHeight), single(kWeightWidth), single(kWeightHeight),
+    caja.rect(kWeightRect) = {single(boxLeft_ + (table.BoxWidth - weightWidth) / 2),
+                              single(front - kLidThickness - kWeightHeight), single(weightWidth), single(kWeightHeight),
                               kWeightColour, 1, true, kWeightColour, true};
     for (int r : {kLidRect, kWeightRect}) caja.toFront(CajaModel::kCircles + r);
     showReadouts();

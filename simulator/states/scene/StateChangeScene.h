@@ -46,6 +46,10 @@ public:
 
     const PhaseChangeModel& model() const { return *model_; }
     const Gravetat& stateTable() const { return table; }
+    // Twips per nm of the model, as the picture now shows it, and where the container is drawn.
+    double twipsPerNm() const { return twipsPerNm_; }
+    double boxLeft() const { return boxLeft_; }
+    double boxTop() const { return boxTop_; }
 
     StateChangeControls ui;
 
@@ -54,6 +58,8 @@ protected:
 
 private:
     void setHeater(Heater h);
+    // The zoom that keeps the lid in the picture, and the container drawn at it.
+    void fitPicture();
     void showModel();
     void showReadouts();
 
@@ -61,8 +67,10 @@ private:
     Random& random_;
     std::unique_ptr<PhaseChangeModel> model_;
     PropertyTextClock propertyText_;
-    // Twips per model length, fixed by the load: the circles keep their size as the lid moves.
-    double twipsPerLength_ = 1;
+    double fullWidth_ = 0;  // twips: the column's drawn width at the first zoom step
+    int zoomLevel_ = -1;
+    double twipsPerNm_ = 1;
+    double boxLeft_ = 0, boxTop_ = 0;  // the container drawing's left and top, twips
 };
 
 }  // namespace kin

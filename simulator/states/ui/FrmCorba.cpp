@@ -164,7 +164,7 @@ void FrmCorba::redraw() {
     const PhaseChangeModel& m = scene_.model();
     shownPoints_ = m.curve().size();
     shownPlateaus_ = m.plateaus().size();
-    graph_ = makeHeatingCurve(m.curve(), m.plateaus(), axis_, m.particleCount());
+    graph_ = makeCurveGraph(m.curve(), m.plateaus(), axis_, m.particleCount());
     const QRectF plot = chart_->plotArea();
     applyAxis(xAxis_, graph_.x, plot.width(), true);
     applyAxis(yAxis_, graph_.y, plot.height(), false);

@@ -32,7 +32,7 @@ public:
 
     void setServices(ChartServices s) { services_ = std::move(s); }
     void setAxis(CurveAxis axis);
-    const HeatingCurve& graph() const { return graph_; }
+    const CurveGraph& graph() const { return graph_; }
     QChart* chart() const { return chart_; }
 
     // "Desar la gràfica…" and "Copiar".
@@ -56,7 +56,7 @@ private:
     CurveAxis axis_ = CurveAxis::HeatAdded;
     size_t shownPoints_ = 0;
     size_t shownPlateaus_ = 0;
-    HeatingCurve graph_;
+    CurveGraph graph_;
 
     QChart* chart_ = nullptr;
     QChartView* chartView_ = nullptr;
