@@ -32,6 +32,7 @@ constexpr lxw_color_t kPointBorder = 0x000078;
 constexpr lxw_color_t kLawColour = 0xC80000;
 constexpr uint8_t kMarkerSize = 10;
 constexpr uint8_t kPaperA4 = 9;
+constexpr double kCurveColumnWidth = 21;
 
 void insertChart(lxw_worksheet* sheet, lxw_chart* chart) {
     lxw_chart_options place{};
@@ -110,11 +111,14 @@ void addChart(lxw_workbook* book, lxw_worksheet* sheet, const std::vector<std::v
     insertChart(sheet, chart);
 }
 
-// The table and its chart on one landscape page.
-void setUpPage(lxw_worksheet* sheet) {
+// The table and its chart on one landscape page; a heating curve's hundreds of rows one page wide,
+// running on over as many pages as they need, so its chart keeps its size on the first.
+void setUpPage(lxw_worksheet* sheet, ChartKind kind) {
     worksheet_set_paper(sheet, kPaperA4);
     worksheet_set_landscape(sheet);
-    worksheet_fit_to_pages(sheet, 1, 1);
+    worksheet_fit_to_pages(sheet, 1, kind == ChartKind::HeatingCurve ? 0 : 1);
+    // The curve's column headings are longer than its numbers.
+    if (kind == ChartKind::HeatingCurve) worksheet_set_column(sheet, 0, 2, kCurveColumnWidth, nullptr);
 }
 
 }  // namespace
@@ -163,7 +167,7 @@ bool writeChartWorkbook(const QString& path, const std::string& tableText, Chart
             }
         }
     }
-    setUpPage(sheet);
+    setUpPage(sheet, kind);
     if (static_cast<int>(rows.size()) > kFirstDataRow) addChart(book, sheet, rows, kind);
     return workbook_close(book) == LXW_NO_ERROR;
 }

@@ -22,7 +22,7 @@ constexpr Rgb kLidColour{90, 90, 110};
 constexpr Rgb kWeightColour{60, 60, 75};
 // The column at the layout scale 1, twips: its widest (the crystal's start) and its height.
 constexpr double kBoxSide = 4200;
-constexpr double kBoxHeight = 8400;
+constexpr double kBoxHeight = 7600;
 // The zoom's steps, and how high in the column the lid may stand before the next one.
 constexpr double kZoomStep = 1.25;
 constexpr int kMaxZoomLevel = 24;

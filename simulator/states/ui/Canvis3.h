@@ -31,7 +31,8 @@ protected:
     void placeControls() override;
     void showScene() override;
     void finishLoad() override;
-    // `txtEstat` and the buttons end furthest right (14880 twips); `txtNombreP` lowest (9780).
+    // `txtEstat` and the buttons end furthest right (14880 twips); `txtNombreP` lowest (9780), below
+    // the drawing surface (768 + 9458).
     LayoutExtent designExtent() const override { return {14880, 9780}; }
 
 private:

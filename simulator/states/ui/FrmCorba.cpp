@@ -116,19 +116,19 @@ void FrmCorba::buildControls() {
 }
 
 void FrmCorba::placeBesideControls() {
-    // Over the top right of the screen, down to the heater's buttons: the explanatory texts go
-    // under it, the heater, the readouts and the particles at the foot of the container stay in
-    // view. Never narrower than 45 % of the screen nor than its own buttons.
+    // Right of the container, below the heater and the readouts, down to the foot of the screen:
+    // the explanatory texts go under it, and everything the pupil works with stays in view. Never
+    // narrower than 45 % of the screen nor than its own buttons.
     const QScreen* screen = sceneWindow_->screen();
     const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
     const int margin = area.width() / 60;
-    int bottom = area.top() + area.height() / 2;
-    if (const QWidget* heater = sceneWindow_->findChild<QWidget*>(QStringLiteral("cmdEscalfar")))
-        bottom = std::max(bottom, heater->mapToGlobal(QPoint(0, 0)).y() - margin);
+    int top = area.top() + area.height() / 3;
+    if (const QWidget* lastReadout = sceneWindow_->findChild<QWidget*>(QStringLiteral("txtEstat")))
+        top = lastReadout->mapToGlobal(QPoint(0, lastReadout->height())).y() + margin;
     const int width = std::max(area.width() * 45 / 100, minimumSizeHint().width());
     const int left = std::max(area.left(), area.right() - margin - width);
-    const int top = area.top() + area.height() / 24;
-    setGeometry(left, top, area.right() - margin - left, std::max(bottom - top, minimumSizeHint().height()));
+    const int height = std::max(area.bottom() - margin - top, minimumSizeHint().height());
+    setGeometry(left, std::min(top, area.bottom() - height), area.right() - margin - left, height);
 }
 
 void FrmCorba::open() {
