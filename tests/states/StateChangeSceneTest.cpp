@@ -94,6 +94,8 @@ TEST_F(StateChangeSceneTest, TheLidIsDrawnWhereTheModelHasItAndThePictureFollows
     EXPECT_LE(lidHeight(), 0.9 * own.BoxHeight + 1) << "the lid stays in the picture";
     EXPECT_NEAR(own.Diameter / scene.twipsPerNm(), 0.34, 1e-6) << "the circles zoom with the container";
     EXPECT_NEAR(own.BoxWidth, scene.model().container().widthNm * scene.twipsPerNm(), 0.5);
+    EXPECT_EQ(scene.caja.lines().size(), 12u) << "one container drawn, the wider one cleared";
+    EXPECT_EQ(scene.caja.regions().size(), 3u);
 }
 
 TEST_F(StateChangeSceneTest, HeaterButtonsHeatCoolAndStop) {

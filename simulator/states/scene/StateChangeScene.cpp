@@ -27,6 +27,7 @@ constexpr double kBoxHeight = 7600;
 constexpr double kZoomStep = 1.25;
 constexpr int kMaxZoomLevel = 24;
 constexpr double kLidRoom = 0.9;
+constexpr double kLidReturn = 0.6;
 constexpr double kMargin = 10;
 // The lid's plate and the weight on it, twips.
 constexpr double kLidThickness = 90;
@@ -138,8 +139,12 @@ void StateChangeScene::fitPicture() {
     // change together, and only when the lid crosses a step.
     const ContainerBox box = model_->container();
     const double full = fullWidth_ / box.widthNm;
-    int level = 0;
-    while (level < kMaxZoomLevel && box.lidHeightNm * full / std::pow(kZoomStep, level) > kLidRoom * table.BoxHeight) ++level;
+    const auto lidAt = [&](int level) { return box.lidHeightNm * full / std::pow(kZoomStep, level); };
+    // Out as soon as the lid passes the room it has; back in only when it has fallen well below:
+    // a lid that trembles at a step does not make the picture jump to and fro.
+    int level = std::max(zoomLevel_, 0);
+    while (level < kMaxZoomLevel && lidAt(level) > kLidRoom * table.BoxHeight) ++level;
+    while (level > 0 && lidAt(level - 1) < kLidReturn * table.BoxHeight) --level;
     if (level == zoomLevel_) return;
     zoomLevel_ = level;
     twipsPerNm_ = full / std::pow(kZoomStep, level);

@@ -189,6 +189,8 @@ void FrmCorba::redraw() {
         mark->setPen(QPen(p.boiling ? kBoilingColour : kFusionColour, kMarkWidth, Qt::SolidLine, Qt::FlatCap));
         mark->replace(pointsOf(p.segment));
     }
+    // The legend names the plateaus; before there is one, the plot takes its room.
+    chart_->legend()->setVisible(!graph_.plateaus.empty());
 }
 
 QImage FrmCorba::image() const { return chartImage(*chartView_); }
