@@ -7,8 +7,6 @@ namespace kin {
 
 namespace {
 
-constexpr double kFloorRest = 0.86;   // σ: the minimum of the floor's 9-3 potential, (2/5)^(1/6)
-
 // A standard normal deviate from two uniform ones (Box–Muller); 1 − u keeps the logarithm finite.
 double gaussian(Random& random) {
     const double u = 1.0 - random.next();
@@ -20,20 +18,26 @@ double gaussian(Random& random) {
 
 CrystalStart fccCrystal(int count, double temperature, Random& random) {
     CrystalStart start;
-    const int k = std::max(1, static_cast<int>(std::lround(std::cbrt(count / 4.0))));
-    const double half = 0.5 * kLatticeConstant;
-    const double side = LjSystem::kWallReach;
-    start.width = 2.0 * side + (2 * k - 1) * half;
-    double top = kFloorRest;
+    const double near = kLatticeConstant / std::numbers::sqrt2;    // nearest-neighbour distance
+    const double rowStep = near * std::numbers::sqrt3 / 2.0;
+    const double layerStep = kLatticeConstant / std::numbers::sqrt3;
+    start.width = kSitesInRow * near;
+    start.depth = kRowsInLayer * rowStep;
+    double top = LjSystem::kFloorRest;
     for (int layer = 0; static_cast<int>(start.positions.size()) < count; ++layer) {
-        top = kFloorRest + layer * half;
-        for (int iy = 0; iy < 2 * k && static_cast<int>(start.positions.size()) < count; ++iy)
-            for (int ix = 0; ix < 2 * k && static_cast<int>(start.positions.size()) < count; ++ix)
-                if ((ix + iy + layer) % 2 == 0) start.positions.push_back({side + ix * half, side + iy * half, top});
+        top = LjSystem::kFloorRest + layer * layerStep;
+        // A, B, C stacking: each layer sits in the hollows of the one below.
+        const int shift = layer % 3;
+        for (int row = 0; row < kRowsInLayer && static_cast<int>(start.positions.size()) < count; ++row)
+            for (int site = 0; site < kSitesInRow && static_cast<int>(start.positions.size()) < count; ++site) {
+                const double x = (site + 0.5 * (row % 2) + 0.5 * shift) * near;
+                const double y = (row + shift / 3.0) * rowStep;
+                start.positions.push_back({std::fmod(x, start.width), std::fmod(y, start.depth), top});
+            }
     }
     start.lidHeight = top + LjSystem::kWallReach;
 
-    const double spread = std::sqrt(temperature);
+    const double spread = std::sqrt(2.0 * temperature);
     Vec3d mean{0.0, 0.0, 0.0};
     for (int i = 0; i < count; ++i) {
         const Vec3d v{spread * gaussian(random), spread * gaussian(random), spread * gaussian(random)};
@@ -42,7 +46,7 @@ CrystalStart fccCrystal(int count, double temperature, Random& random) {
         mean.y += v.y / count;
         mean.z += v.z / count;
     }
-    // No drift of the whole crystal, and exactly the temperature asked for.
+    // No drift of the whole crystal, and exactly twice the temperature asked for.
     double sum = 0.0;
     for (auto& v : start.velocities) {
         v.x -= mean.x;
@@ -50,7 +54,7 @@ CrystalStart fccCrystal(int count, double temperature, Random& random) {
         v.z -= mean.z;
         sum += v.x * v.x + v.y * v.y + v.z * v.z;
     }
-    const double factor = sum > 0.0 ? std::sqrt(3.0 * count * temperature / sum) : 0.0;
+    const double factor = sum > 0.0 ? std::sqrt(6.0 * count * temperature / sum) : 0.0;
     for (auto& v : start.velocities) {
         v.x *= factor;
         v.y *= factor;

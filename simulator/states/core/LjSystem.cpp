@@ -19,8 +19,8 @@ constexpr double pairShift() {
 // the force there is already far beyond anything a thermal particle meets.
 constexpr double kNearestWall = 0.5;
 
-// The WCA wall: a Lennard-Jones repulsion in the distance h to the wall, shifted to zero at its
-// minimum 2^(1/6). Adds the energy, returns the force pushing away from the wall.
+// The lid's WCA wall: a Lennard-Jones repulsion in the distance h to the wall, shifted to zero at
+// its minimum 2^(1/6). Adds the energy, returns the force pushing away from the wall.
 double wcaWall(double h, double& energy) {
     if (h >= LjSystem::kWallReach) return 0.0;
     h = std::max(h, kNearestWall);
@@ -45,9 +45,11 @@ double floorWall(double z, double& energy) {
     return LjSystem::kFloorDepth * ((18.0 / 15.0) * inv4 * inv4 * inv2 - 3.0 * inv4);
 }
 
-int cellIndex(double v, double size, int cells) {
-    const int c = static_cast<int>(std::floor(v / size * cells));
-    return std::clamp(c, 0, cells - 1);
+// Back into [0, size) after a step (a step moves a particle far less than a side).
+double wrapped(double v, double size) {
+    if (v < 0.0) return v + size;
+    if (v >= size) return v - size;
+    return v;
 }
 
 }  // namespace
@@ -65,8 +67,8 @@ void LjSystem::step(double dt) {
         vel_[i].x += half * force_[i].x;
         vel_[i].y += half * force_[i].y;
         vel_[i].z += half * force_[i].z;
-        pos_[i].x += dt * vel_[i].x;
-        pos_[i].y += dt * vel_[i].y;
+        pos_[i].x = wrapped(pos_[i].x + dt * vel_[i].x, width_);
+        pos_[i].y = wrapped(pos_[i].y + dt * vel_[i].y, depth_);
         pos_[i].z += dt * vel_[i].z;
     }
     lidVelocity_ += half * lidForce_ / kPistonMass;
@@ -82,18 +84,24 @@ void LjSystem::step(double dt) {
         vel_[i].z += half * force_[i].z;
     }
     lidVelocity_ += half * lidForce_ / kPistonMass;
+    const double slowed = lidVelocity_ * std::exp(-kPistonFriction * dt);
+    changeKinetic(0.5 * kPistonMass * (lidVelocity_ * lidVelocity_ - slowed * slowed), lid_);
+    lidVelocity_ = slowed;
 }
 
-double LjSystem::changeKinetic(double delta) {
-    const double kinetic = kineticEnergy();
+double LjSystem::changeKinetic(double delta, double below) {
+    double kinetic = 0.0;
+    for (std::size_t i = 0; i < pos_.size(); ++i)
+        if (pos_[i].z < below) kinetic += 0.5 * (vel_[i].x * vel_[i].x + vel_[i].y * vel_[i].y + vel_[i].z * vel_[i].z);
     if (kinetic <= 0.0) return 0.0;
     delta = std::max(delta, -0.9 * kinetic);
     const double factor = std::sqrt((kinetic + delta) / kinetic);
-    for (auto& v : vel_) {
-        v.x *= factor;
-        v.y *= factor;
-        v.z *= factor;
-    }
+    for (std::size_t i = 0; i < pos_.size(); ++i)
+        if (pos_[i].z < below) {
+            vel_[i].x *= factor;
+            vel_[i].y *= factor;
+            vel_[i].z *= factor;
+        }
     return delta;
 }
 
@@ -109,73 +117,72 @@ double LjSystem::enthalpy() const {
 }
 
 void LjSystem::computeForces() {
-    sortIntoCells();
-    potential_ = pairForces();
-    for (std::size_t k = 0; k < order_.size(); ++k) force_[order_[k]] = sortedForce_[k];
-    potential_ += wallForces();
+    if (movedTooFar()) buildPairs();
+    potential_ = pairForces() + wallForces();
 }
 
-void LjSystem::sortIntoCells() {
-    nx_ = std::max(1, static_cast<int>(width_ / kCutoff));
-    ny_ = std::max(1, static_cast<int>(depth_ / kCutoff));
-    nz_ = std::max(1, static_cast<int>(lid_ / kCutoff));
-    const int cells = nx_ * ny_ * nz_;
-    const std::size_t n = pos_.size();
-    cellStart_.assign(static_cast<std::size_t>(cells) + 1, 0);
-    cellOf_.resize(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        const int c = (cellIndex(pos_[i].z, lid_, nz_) * ny_ + cellIndex(pos_[i].y, depth_, ny_)) * nx_
-                      + cellIndex(pos_[i].x, width_, nx_);
-        cellOf_[i] = c;
-        ++cellStart_[static_cast<std::size_t>(c) + 1];
+bool LjSystem::movedTooFar() const {
+    if (listedAt_.size() != pos_.size()) return true;
+    constexpr double limit = 0.25 * kSkin * kSkin;   // (skin / 2)²
+    for (std::size_t i = 0; i < pos_.size(); ++i) {
+        const double dx = nearestImage(pos_[i].x - listedAt_[i].x, width_);
+        const double dy = nearestImage(pos_[i].y - listedAt_[i].y, depth_);
+        const double dz = pos_[i].z - listedAt_[i].z;
+        if (dx * dx + dy * dy + dz * dz > limit) return true;
     }
-    for (int c = 0; c < cells; ++c) cellStart_[c + 1] += cellStart_[c];
-    order_.resize(n);
-    std::vector<int> fill(cellStart_.begin(), cellStart_.end() - 1);
-    for (std::size_t i = 0; i < n; ++i) order_[fill[cellOf_[i]]++] = static_cast<int>(i);
-    sortedPos_.resize(n);
-    sortedForce_.assign(n, Vec3d{0.0, 0.0, 0.0});
-    for (std::size_t k = 0; k < n; ++k) sortedPos_[k] = pos_[order_[k]];
+    return false;
+}
+
+void LjSystem::buildPairs() {
+    constexpr double reach = kCutoff + kSkin;
+    const double top = std::max(lid_, reach);
+    const int slabs = std::max(1, static_cast<int>(top / reach));
+    const std::size_t n = pos_.size();
+    auto slabOf = [&](double z) { return std::clamp(static_cast<int>(std::floor(z / top * slabs)), 0, slabs - 1); };
+    slabStart_.assign(static_cast<std::size_t>(slabs) + 1, 0);
+    for (const Vec3d& p : pos_) ++slabStart_[static_cast<std::size_t>(slabOf(p.z)) + 1];
+    for (int c = 0; c < slabs; ++c) slabStart_[c + 1] += slabStart_[c];
+    slabOrder_.resize(n);
+    slabFill_.assign(slabStart_.begin(), slabStart_.end() - 1);
+    for (std::size_t i = 0; i < n; ++i) slabOrder_[slabFill_[slabOf(pos_[i].z)]++] = static_cast<int>(i);
+
+    pairs_.clear();
+    // Each slab with itself and with the one above.
+    for (int c = 0; c < slabs; ++c) {
+        const int end = c + 1 < slabs ? slabStart_[c + 2] : slabStart_[c + 1];
+        for (int a = slabStart_[c]; a < slabStart_[c + 1]; ++a)
+            for (int b = a + 1; b < end; ++b) {
+                const Vec3d& p = pos_[slabOrder_[a]];
+                const Vec3d& q = pos_[slabOrder_[b]];
+                const double dx = nearestImage(p.x - q.x, width_);
+                const double dy = nearestImage(p.y - q.y, depth_);
+                const double dz = p.z - q.z;
+                if (dx * dx + dy * dy + dz * dz < reach * reach) pairs_.emplace_back(slabOrder_[a], slabOrder_[b]);
+            }
+    }
+    listedAt_ = pos_;
 }
 
 double LjSystem::pairForces() {
-    // Each pair of neighbouring cells once: the cell itself and the 13 neighbours "after" it.
-    static constexpr int kHalf[13][3] = {{1, 0, 0},  {-1, 1, 0}, {0, 1, 0},  {1, 1, 0},  {-1, -1, 1},
-                                         {0, -1, 1}, {1, -1, 1}, {-1, 0, 1}, {0, 0, 1},  {1, 0, 1},
-                                         {-1, 1, 1}, {0, 1, 1},  {1, 1, 1}};
+    for (auto& f : force_) f = Vec3d{0.0, 0.0, 0.0};
     double energy = 0.0;
-    auto interact = [&](int i, int j) {
-        const double dx = sortedPos_[i].x - sortedPos_[j].x;
-        const double dy = sortedPos_[i].y - sortedPos_[j].y;
-        const double dz = sortedPos_[i].z - sortedPos_[j].z;
+    for (const auto& [i, j] : pairs_) {
+        const double dx = nearestImage(pos_[i].x - pos_[j].x, width_);
+        const double dy = nearestImage(pos_[i].y - pos_[j].y, depth_);
+        const double dz = pos_[i].z - pos_[j].z;
         const double r2 = dx * dx + dy * dy + dz * dz;
-        if (r2 >= kCutoff2) return;
+        if (r2 >= kCutoff2) continue;
         const double inv2 = 1.0 / r2;
         const double inv6 = inv2 * inv2 * inv2;
         energy += 4.0 * inv6 * (inv6 - 1.0) - pairShift();
         const double f = 24.0 * inv2 * inv6 * (2.0 * inv6 - 1.0);
-        sortedForce_[i].x += f * dx;
-        sortedForce_[i].y += f * dy;
-        sortedForce_[i].z += f * dz;
-        sortedForce_[j].x -= f * dx;
-        sortedForce_[j].y -= f * dy;
-        sortedForce_[j].z -= f * dz;
-    };
-    for (int cz = 0; cz < nz_; ++cz)
-        for (int cy = 0; cy < ny_; ++cy)
-            for (int cx = 0; cx < nx_; ++cx) {
-                const int c = (cz * ny_ + cy) * nx_ + cx;
-                const int begin = cellStart_[c], end = cellStart_[c + 1];
-                for (int i = begin; i < end; ++i)
-                    for (int j = i + 1; j < end; ++j) interact(i, j);
-                for (const auto& d : kHalf) {
-                    const int ox = cx + d[0], oy = cy + d[1], oz = cz + d[2];
-                    if (ox < 0 || ox >= nx_ || oy < 0 || oy >= ny_ || oz >= nz_) continue;
-                    const int o = (oz * ny_ + oy) * nx_ + ox;
-                    for (int i = begin; i < end; ++i)
-                        for (int j = cellStart_[o]; j < cellStart_[o + 1]; ++j) interact(i, j);
-                }
-            }
+        force_[i].x += f * dx;
+        force_[i].y += f * dy;
+        force_[i].z += f * dz;
+        force_[j].x -= f * dx;
+        force_[j].y -= f * dy;
+        force_[j].z -= f * dz;
+    }
     return energy;
 }
 
@@ -183,12 +190,9 @@ double LjSystem::wallForces() {
     double energy = 0.0;
     double onLid = 0.0;
     for (std::size_t i = 0; i < pos_.size(); ++i) {
-        const Vec3d& p = pos_[i];
-        Vec3d& f = force_[i];
-        f.x += wcaWall(p.x, energy) - wcaWall(width_ - p.x, energy);
-        f.y += wcaWall(p.y, energy) - wcaWall(depth_ - p.y, energy);
-        const double lidPush = wcaWall(lid_ - p.z, energy);
-        f.z += floorWall(p.z, energy) - lidPush;
+        const double z = pos_[i].z;
+        const double lidPush = wcaWall(lid_ - z, energy);
+        force_[i].z += floorWall(z, energy) - lidPush;
         onLid += lidPush;
     }
     lidForce_ = onLid - pressure_ * width_ * depth_;

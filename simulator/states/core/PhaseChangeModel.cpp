@@ -12,13 +12,18 @@ namespace kin {
 namespace {
 
 constexpr double kTimeStep = 0.005;             // τ
-constexpr double kPowerPerLevel = 0.005;        // ε per particle and τ
+constexpr double kPowerPerLevel = 0.002;        // ε per particle and τ
+constexpr int kSettleSteps = 400;               // 2 τ
+constexpr double kHeaterHeight = 3.5;           // σ: the floor's heated (or cooled) layer
+// σ: the layers at the floor and under the lid where no particle's share of the volume lies (the
+// crystal's first layer rests 0.86 σ up and its top layer 1.12 σ down, less half a layer each).
+constexpr double kUnfilledHeight = 1.18;
 constexpr double kToKelvin = argon::kEpsilonOverK;
 
 // The lid's stop: room for the ideal gas at the heater's top temperature, and a tenth more.
-double maxLidHeight(int count, double width) {
+double maxLidHeight(int count, double area) {
     const double hottest = PhaseChangeModel::kMaxTemperatureK / kToKelvin;
-    return 1.1 * count * hottest / PhaseChangeModel::kPressureReduced / (width * width);
+    return 1.1 * count * hottest / PhaseChangeModel::kPressureReduced / area;
 }
 
 }  // namespace
@@ -34,8 +39,11 @@ PhaseChangeModel::~PhaseChangeModel() = default;
 void PhaseChangeModel::reset() {
     CrystalStart start = fccCrystal(particleCount_, kStartTemperatureK / kToKelvin, random_);
     system_ = std::make_unique<LjSystem>(std::move(start.positions), std::move(start.velocities), start.width,
-                                         start.width, start.lidHeight,
-                                         maxLidHeight(particleCount_, start.width), kPressureReduced);
+                                         start.depth, start.lidHeight,
+                                         maxLidHeight(particleCount_, start.width * start.depth), kPressureReduced);
+    // Half the crystal's starting energy goes into its vibrations within some steps: let it settle
+    // before the clock starts.
+    for (int s = 0; s < kSettleSteps; ++s) system_->step(kTimeStep);
     curve_.clear();
     heater_ = Heater::Off;
     heatReduced_ = 0.0;
@@ -62,8 +70,8 @@ void PhaseChangeModel::advanceFrame() {
     for (int s = 0; s < kStepsPerFrame; ++s) {
         system_->step(kTimeStep);
         timeReduced_ += kTimeStep;
-        if (heater_ == Heater::Heat) heatReduced_ += system_->changeKinetic(perStep) / particleCount_;
-        if (heater_ == Heater::Cool) heatReduced_ += system_->changeKinetic(-perStep) / particleCount_;
+        if (heater_ == Heater::Heat) heatReduced_ += system_->changeKinetic(perStep, kHeaterHeight) / particleCount_;
+        if (heater_ == Heater::Cool) heatReduced_ += system_->changeKinetic(-perStep, kHeaterHeight) / particleCount_;
         temperatureSum_ += system_->temperature();
         ++stepsInPoint_;
     }
@@ -85,7 +93,8 @@ double PhaseChangeModel::temperatureK() const { return temperatureK_; }
 double PhaseChangeModel::heatAddedKJmol() const { return heatReduced_ * argon::kEpsilonKJmol; }
 
 double PhaseChangeModel::volumeCm3PerMol() const {
-    return system_->volume() / particleCount_ * argon::kSigmaCubedCm3Mol;
+    const double filled = system_->width() * system_->depth() * std::max(0.0, system_->lidHeight() - kUnfilledHeight);
+    return filled / particleCount_ * argon::kSigmaCubedCm3Mol;
 }
 
 double PhaseChangeModel::pressureKPa() const { return kPressureReduced * argon::kPressurePa / 1000.0; }
@@ -112,6 +121,8 @@ void PhaseChangeModel::copyPositions() {
         positionsNm_[i] = {p[i].x * argon::kSigmaNm, p[i].y * argon::kSigmaNm, p[i].z * argon::kSigmaNm};
 }
 
-void PhaseChangeModel::classify() { state_ = phaseFromShares(classifier_->classify(system_->positions())); }
+void PhaseChangeModel::classify() {
+    state_ = phaseFromShares(classifier_->classify(system_->positions(), system_->width(), system_->depth()));
+}
 
 }  // namespace kin

@@ -3,24 +3,25 @@
 //
 // Model. N particles (64..343) interact by the Lennard-Jones potential truncated at rc = 2.5 σ and
 // shifted so that it is zero there: u(r) = 4ε[(σ/r)^12 − (σ/r)^6] − u_LJ(rc) for r < rc. They move
-// by Newton's laws, integrated with velocity Verlet at Δt = 0.005 τ (10.8 fs), forces summed over a
-// cell list of cells at least rc wide. The container has four side walls and a floor, and a lid on
-// top: a piston of mass M pressed down by a constant weight p·A, so the pressure stays p (an
-// isobaric, isenthalpic system when no heat flows; the conserved energy is E + p·V, the enthalpy,
-// which totalEnergyKJmol() returns). The side walls and the lid repel only (the WCA wall, a
-// Lennard-Jones repulsion in the distance to the wall, cut at its minimum 2^(1/6) σ); the floor also
-// attracts (a 9-3 wall, depth 1.05 ε_w) so that the liquid lies on it, as in a beaker, and the vapour
-// gathers under the lid. The lid rises from the top of the crystal and stops (bouncing back) at the
-// height where the gas at the hottest temperature the heater reaches would fill the container.
+// by Newton's laws, integrated with velocity Verlet at Δt = 0.005 τ (10.8 fs), forces summed over
+// cells at least rc high. They stand in a column 4 fcc cells (6.4 σ, 2.2 nm) across whose sides are
+// periodic: a particle leaving by one side comes in by the opposite one, so that a few hundred
+// particles behave as the middle of a large sample, not as a tiny crystal all surface (which would
+// melt far too early). Below is a floor that attracts (a 9-3 wall, depth 1.58 ε) so the liquid lies
+// on it as in a pot; on top a lid that only repels (the WCA wall, cut at 2^(1/6) σ) and is a piston
+// of mass 5 m pressed down by a constant weight p·A, so the pressure stays p. With the heater off
+// the conserved energy is E + p·V, the enthalpy (totalEnergyKJmol()); a light friction calms the
+// piston and gives what it takes to the particles. The lid stops (bouncing back) at the height
+// where the ideal gas at the heater's top temperature would fill the column.
 //
 // Units. Reduced units mapped to argon (ArgonUnits.h): ε/k = 120 K (ε = 0.998 kJ/mol), σ = 0.34 nm,
 // m = 40 u, τ = 2.153 ps. The pressure is p = 0.02 ε/σ³ = 0.84 MPa (8.4 bar): well above the model's
 // triple-point pressure (about 0.001 ε/σ³) so the liquid exists, and high enough that boiling (at
-// 0.841 ε/k = 101 K) lies clearly above melting (0.62 ε/k ≈ 74 K) and the gas fills no more than
+// 0.841 ε/k = 101 K) lies clearly above melting (0.62 ε/k ≈ 74 K) and the gas needs no more than
 // about 40 σ³ per particle; at 1 atm (0.0024 ε/σ³) this model, like argon itself, would boil only
 // 3 K above its melting point.
 //
-// Phase data of the truncated and shifted potential (rc = 2.5 σ), which the tests check against:
+// Phase data of the truncated and shifted potential (rc = 2.5 σ):
 //  - vapour pressure: J. Vrabec, G. K. Kedia, G. Fuchs, H. Hasse, Mol. Phys. 104, 1509 (2006):
 //    ln p* = 3.1664 − 5.9809/T* + 0.01498/T*^4, critical point T* = 1.0779; so at p* = 0.02 the
 //    liquid boils at T* = 0.841 (101 K);
@@ -28,25 +29,29 @@
 //    point T* ≈ 0.62 (A. Ahmed, R. J. Sadus, J. Chem. Phys. 133, 124515 (2010)); along the melting
 //    line dT/dp is about 0.1 σ³/k, so at p* = 0.02 it melts at T* ≈ 0.62 (74 K).
 //
-// Heat. "Escalfar" and "Refredar" add or remove energy at a constant rate: after every step the
-// particles' velocities are scaled by one common factor so that their kinetic energy changes by
-// exactly P·Δt (velocity rescaling; the piston is not touched). The heat so added, per mole of
-// particles, is the curve's axis; at constant pressure it equals the change of enthalpy, so a
-// plateau's length is the latent heat. The heater stops by itself below 10 K and above 150 K.
+// Heat. "Escalfar" and "Refredar" add or remove energy at a constant rate through the floor, as a
+// pot on a stove: after every step the velocities of the particles within 3.5 σ of the floor are
+// scaled by one common factor so that their kinetic energy changes by exactly P·Δt (velocity
+// rescaling; the piston is not touched). Heating the whole sample at once would heat the gas too,
+// which, thin and far from the liquid, cannot give that heat back: the gas would grow hot while
+// the liquid still boils. The heat so added, per mole of particles, is the curve's axis; at
+// constant pressure it equals the change of enthalpy, so a plateau's length is the latent heat.
+// The heater stops by itself below 10 K and above 150 K.
 //
 // State. Decided from the particles' positions (PhaseClassifier): a particle with fewer than three
 // neighbours within 1.5 σ is gas; the others are solid when at least seven of their neighbours share
 // their crystalline bond order (Steinhardt q6, bond correlation above 0.7: ten Wolde, Ruiz-Montero,
 // Frenkel, J. Chem. Phys. 104, 9932 (1996)), liquid otherwise. The word follows the shares.
 //
-// Start. An fcc crystal at 30 K. N sites are filled from the bottom up, layer by (100) layer, on a
-// lattice of k × k cubic cells side by side, k = round((N/4)^(1/3)); an N that is not a whole number
-// of layers leaves the top layer partly filled (a free surface, as a real crystal has).
+// Start. An fcc crystal at 30 K: N sites filled from the floor up, one (100) layer of 32 sites at a
+// time; an N that is not a whole number of layers leaves the top layer partly filled.
 //
 // Limits. A small system: the temperature of N particles fluctuates by about √(2/3N) (8 % at 108),
-// so the curve is averaged over each point's interval; coexistence in a few hundred particles is
-// rounded at the corners; a crystal heated fast may overheat a little before it melts, and a
-// liquid cooled below its melting point stays liquid for a while (supercooling, as real liquids do).
+// so each curve point is averaged over 0.1 s of frames. Boiling needs the vapour to leave through
+// the liquid's surface (6.4 σ square), so the faster the power the more the liquid overheats. The
+// crystal, a film of a few layers on the floor under a free surface, softens and melts over a range
+// below the bulk melting point (surface melting), the more so the fewer particles. A liquid cooled
+// below its melting point stays liquid for a while (supercooling, as real liquids do).
 #include <memory>
 #include <vector>
 
@@ -96,8 +101,8 @@ public:
 
     void setHeater(Heater heater);
     Heater heater() const { return heater_; }
-    // 1..5 (clamped): the heating or cooling power, level × 0.005 ε per particle and τ
-    // (level × 2.3 J per mole and picosecond).
+    // 1..5 (clamped): the heating or cooling power, level × 0.002 ε per particle and τ
+    // (level × 0.93 J per mole and picosecond).
     void setPower(int level);
     int power() const { return power_; }
     double powerKJmolPerPs() const;
@@ -108,7 +113,7 @@ public:
 
     double temperatureK() const;      // mean over the last curve point's interval (start: initial)
     double heatAddedKJmol() const;
-    double volumeCm3PerMol() const;   // the container's volume under the lid, per mole
+    double volumeCm3PerMol() const;   // the volume the particles fill under the lid, per mole
     double pressureKPa() const;       // the piston's weight over its area (constant)
     double timePs() const;
     PhaseState state() const { return state_; }

@@ -59,31 +59,26 @@ double correlation(const double* a, const double* b) {
 
 }  // namespace
 
-PhaseShares PhaseClassifier::classify(const std::vector<Vec3d>& positions) {
+PhaseShares PhaseClassifier::classify(const std::vector<Vec3d>& positions, double width, double depth) {
     const std::size_t n = positions.size();
     roles_.assign(n, ParticleRole::Liquid);
-    neighbours_.resize(n);
-    for (auto& list : neighbours_) list.clear();
+    bonds_.resize(n);
+    for (auto& list : bonds_) list.clear();
     constexpr double r2max = kNeighbourRadius * kNeighbourRadius;
     for (std::size_t i = 0; i < n; ++i)
         for (std::size_t j = i + 1; j < n; ++j) {
-            const double dx = positions[j].x - positions[i].x;
-            const double dy = positions[j].y - positions[i].y;
-            const double dz = positions[j].z - positions[i].z;
-            if (dx * dx + dy * dy + dz * dz < r2max) {
-                neighbours_[i].push_back(static_cast<int>(j));
-                neighbours_[j].push_back(static_cast<int>(i));
+            const Vec3d d{nearestImage(positions[j].x - positions[i].x, width),
+                          nearestImage(positions[j].y - positions[i].y, depth), positions[j].z - positions[i].z};
+            if (d.x * d.x + d.y * d.y + d.z * d.z < r2max) {
+                bonds_[i].push_back({static_cast<int>(j), d});
+                bonds_[j].push_back({static_cast<int>(i), Vec3d{-d.x, -d.y, -d.z}});
             }
         }
 
     q6_.assign(n * 2 * kComponents, 0.0);
     for (std::size_t i = 0; i < n; ++i) {
         double* q = &q6_[i * 2 * kComponents];
-        for (int j : neighbours_[i]) {
-            const Vec3d d{positions[j].x - positions[i].x, positions[j].y - positions[i].y,
-                          positions[j].z - positions[i].z};
-            addHarmonics(d, q);
-        }
+        for (const Bond& b : bonds_[i]) addHarmonics(b.d, q);
         const double norm = std::sqrt(correlation(q, q));
         if (norm > 0.0)
             for (int k = 0; k < 2 * kComponents; ++k) q[k] /= norm;
@@ -91,14 +86,14 @@ PhaseShares PhaseClassifier::classify(const std::vector<Vec3d>& positions) {
 
     PhaseShares shares;
     for (std::size_t i = 0; i < n; ++i) {
-        if (static_cast<int>(neighbours_[i].size()) < kGasNeighbours) {
+        if (static_cast<int>(bonds_[i].size()) < kGasNeighbours) {
             roles_[i] = ParticleRole::Gas;
             shares.gas += 1.0;
             continue;
         }
         int bonds = 0;
-        for (int j : neighbours_[i])
-            if (correlation(&q6_[i * 2 * kComponents], &q6_[static_cast<std::size_t>(j) * 2 * kComponents])
+        for (const Bond& b : bonds_[i])
+            if (correlation(&q6_[i * 2 * kComponents], &q6_[static_cast<std::size_t>(b.j) * 2 * kComponents])
                 > kBondCorrelation)
                 ++bonds;
         if (bonds >= kSolidBonds) {

@@ -27,13 +27,18 @@ public:
     static constexpr int kSolidBonds = 7;
     static constexpr double kMinorShare = 0.1;
 
-    // Classifies every particle (roles()) and returns the shares.
-    PhaseShares classify(const std::vector<Vec3d>& positions);
+    // Classifies every particle (roles()) and returns the shares; the column is periodic across
+    // its width and depth.
+    PhaseShares classify(const std::vector<Vec3d>& positions, double width, double depth);
     const std::vector<ParticleRole>& roles() const { return roles_; }
 
 private:
     std::vector<ParticleRole> roles_;
-    std::vector<std::vector<int>> neighbours_;
+    struct Bond {
+        int j;
+        Vec3d d;   // from the particle to its neighbour j, nearest image
+    };
+    std::vector<std::vector<Bond>> bonds_;
     std::vector<double> q6_;   // per particle: 7 complex components m = 0..6, normalised, re/im
 };
 
