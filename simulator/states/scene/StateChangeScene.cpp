@@ -171,11 +171,14 @@ void StateChangeScene::showModel() {
     const double depthSpan = double(table.BoxDepth) - d;
     // The model's centres (nm) from the floor's front left corner, z upwards; the table's positions
     // are the particles' reference corners from the container's top front left corner, y downwards.
+    // The column's sides are periodic: a particle astride one stands half at the opposite one too.
+    // It is drawn wholly inside, moved in by at most half a diameter, as the picture of one column.
+    const auto inside = [d](double at, double extent) { return std::clamp(at - d / 2, 0.0, std::max(extent - d, 0.0)); };
     for (int i = 0; i < table.ParticleCount; ++i) {
         const ParticlePosition& p = model_->positionsNm()[static_cast<size_t>(i)];
-        table.PosX[i] = single(p.x * twipsPerNm_ - d / 2);
+        table.PosX[i] = single(inside(p.x * twipsPerNm_, table.BoxWidth));
         table.PosY[i] = single(table.BoxHeight - p.z * twipsPerNm_ - d / 2);
-        table.PosZ[i] = single(p.y * twipsPerNm_ - d / 2);
+        table.PosZ[i] = single(inside(p.y * twipsPerNm_, table.BoxDepth));
         const Projected pr = obliqueProjectAlong(table.PosX[i], table.PosY[i], table.PosZ[i], depthSpan, table.Diameter,
                                                  table.DepthLength, cosA, sinA, boxLeft_, boxTop_ + table.DepthOffsetY,
                                                  kShrink);
