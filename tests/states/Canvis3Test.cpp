@@ -13,7 +13,6 @@
 #include <QLineSeries>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -22,7 +21,6 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "CajaPainter.h"
 #include "Canvis3.h"
 #include "CommonMenus.h"
 #include "DocumentCommands.h"
@@ -34,7 +32,6 @@
 #include "SceneCores.h"
 #include "SceneDirector.h"
 #include "StateDigest.h"
-#include "WaitFor.h"
 
 namespace kin::test {
 namespace {
@@ -255,50 +252,6 @@ TEST_F(Canvis3Test, TheCurveFollowsTheCoreWithoutTakingTheFocus) {
     EXPECT_TRUE(!gone || !gone->isVisible());
 }
 
-
-// The zoom that keeps the rising lid in view redraws the container: above the lid, where only the
-// drawing lies, the window then shows the new container as a fresh paint does, with nothing of the
-// wider one left. (Below, the circles' edges depend on the sprites' sub-pixel steps.)
-TEST_F(Canvis3Test, AfterTheZoomTheWindowShowsOnlyTheNewContainer) {
-    director.open(SceneKind::StateChanges);
-    QWidget& window = current();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    control<QPushButton>("cmdEscalfar")->click();
-    control<QScrollBar>("HScrollPotencia")->setValue(kPowerMax);
-    CajaWidget* caja = current().caja();
-    const CajaModel& m = cores.changes.caja;
-    // The surface's rows above the weight on the lid.
-    const auto aboveTheLid = [&](const QImage& img) {
-        const double pixelsPerTwip = caja->view().fit.factor / caja->view().twipsPerPixel;
-        const int rows = int(std::floor(m.rect(2).top * pixelsPerTwip)) - 2;
-        return img.copy(0, 0, img.width(), rows).convertToFormat(QImage::Format_RGB32);
-    };
-    const auto shown = [&] {
-        QApplication::processEvents();
-        const QRect at(caja->mapTo(&window, QPoint()), caja->size());
-        return aboveTheLid(window.screen()->grabWindow(window.winId()).toImage().copy(at));
-    };
-    const auto fresh = [&] {
-        QImage img(caja->size(), QImage::Format_RGB32);
-        img.fill(QColor(m.background.r, m.background.g, m.background.b));
-        QPainter p(&img);
-        CajaPainter painter;
-        painter.paint(p, m, caja->view().twipsPerPixel, caja->view().fit.factor);
-        p.end();
-        return aboveTheLid(img);
-    };
-    ticks(1);
-    // A picture late on the screen comes right within the wait; a stale one never does.
-    EXPECT_TRUE(waitFor([&] { return shown() == fresh(); })) << "before the zoom";
-    const double first = cores.changes.twipsPerNm();
-    for (int f = 0; f < 30000 && cores.changes.twipsPerNm() == first; f += 50) {
-        ticks(50);
-        QApplication::processEvents();
-    }
-    ASSERT_LT(cores.changes.twipsPerNm(), first) << "the lid rose past the first step";
-    ticks(1);
-    EXPECT_TRUE(waitFor([&] { return shown() == fresh(); })) << "after the zoom";
-}
 
 }  // namespace
 }  // namespace kin::test

@@ -35,6 +35,8 @@ constexpr double kWeightWidth = 900;
 constexpr double kWeightHeight = 360;
 constexpr int kLidRect = 1;
 constexpr int kWeightRect = 2;
+constexpr int kLidBackRect = 3;
+constexpr double kLidBackThickness = 45;
 // The circles shrink with depth as in the other scenes.
 constexpr double kShrink = kBackShrinkOneLess08;
 constexpr double kKelvinAtZeroCelsius = 273.15;
@@ -85,6 +87,7 @@ void StateChangeScene::load() {
     caja.addRect({});  // the container's front frame, placed by the drawing
     caja.addRect({});  // the lid
     caja.addRect({});  // its weight
+    caja.addRect({});  // its back edge
 
     model_ = std::make_unique<PhaseChangeModel>(std::max<int>(table.CalibratedCount, 1), random_);
     setUp();
@@ -187,17 +190,21 @@ void StateChangeScene::showModel() {
         table.ScreenY[i] = pr.screenY;
         drawParticleCircle(table, caja, i);
     }
-    // The lid's front edge where the model has it, the weight on its middle; both in front of the
-    // particles.
+    // The lid's front edge where the model has it, the weight on its middle, both in front of the
+    // particles; its back edge behind them.
     const double lid = std::min(model_->container().lidHeightNm * twipsPerNm_, double(table.BoxHeight));
     const double front = boxTop_ + table.DepthOffsetY + table.BoxHeight - lid;
     const double weightWidth = std::min(kWeightWidth, 0.5 * table.BoxWidth);
     caja.rect(kLidRect) = {single(boxLeft_), single(front - kLidThickness), table.BoxWidth, single(kLidThickness),
                            kLidColour, 1, true, kLidColour, true};
+    // Its back edge, as far up and right as the depth shifts it: the plate the particles lie under.
+    caja.rect(kLidBackRect) = {single(boxLeft_ + table.DepthOffsetX), single(front - table.DepthOffsetY - kLidBackThickness),
+                               table.BoxWidth, single(kLidBackThickness), kLidColour, 1, true, kLidColour, true};
     caja.rect(kWeightRect) = {single(boxLeft_ + (table.BoxWidth - weightWidth) / 2),
                               single(front - kLidThickness - kWeightHeight), single(weightWidth), single(kWeightHeight),
                               kWeightColour, 1, true, kWeightColour, true};
     for (int r : {kLidRect, kWeightRect}) caja.toFront(CajaModel::kCircles + r);
+    caja.toBack(CajaModel::kCircles + kLidBackRect);
     showReadouts();
 }
 
