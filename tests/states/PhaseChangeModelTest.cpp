@@ -48,12 +48,12 @@ TEST(PhaseChangeModel, ConservesEnergyWithTheHeaterOff) {
 TEST(PhaseChangeModel, StateWordFollowsTheParticlesNotTheTemperature) {
     kin::FakeRandom random;
     kin::PhaseChangeModel crystal(216, random);
-    driveTo(crystal, kin::Heater::Heat, 50.0);
+    driveTo(crystal, kin::Heater::Heat, 60.0);
     for (int frame = 0; frame < 50; ++frame) crystal.advanceFrame();
 
     kin::PhaseChangeModel melted(216, random);
     melted.setPower(kin::PhaseChangeModel::kMaxPower);
-    driveTo(melted, kin::Heater::Heat, 80.0);
+    driveTo(melted, kin::Heater::Heat, 85.0);
     driveTo(melted, kin::Heater::Cool, crystal.temperatureK());
     for (int frame = 0; frame < 50; ++frame) melted.advanceFrame();
 

@@ -42,10 +42,10 @@ public:
              double lidHeight, double maxLidHeight, double pressure);
 
     void step(double dt);                 // one velocity Verlet step, then the piston's friction
-    // Changes the kinetic energy of the particles below the height `below` by delta (scaling their
-    // velocities by one factor); a removal stops at a tenth of what they have. Returns the change
-    // made (none when no particle is there).
-    double changeKinetic(double delta, double below);
+    // Changes the kinetic energy of the particles marked in `which` (all when it is empty) by
+    // delta, scaling their velocities by one factor; a removal stops at a tenth of what they have.
+    // Returns the change made (none when no particle is marked).
+    double changeKinetic(double delta, const std::vector<char>& which = {});
 
     int size() const { return static_cast<int>(pos_.size()); }
     const std::vector<Vec3d>& positions() const { return pos_; }

@@ -29,14 +29,15 @@
 //    point T* ≈ 0.62 (A. Ahmed, R. J. Sadus, J. Chem. Phys. 133, 124515 (2010)); along the melting
 //    line dT/dp is about 0.1 σ³/k, so at p* = 0.02 it melts at T* ≈ 0.62 (74 K).
 //
-// Heat. "Escalfar" and "Refredar" add or remove energy at a constant rate through the floor, as a
-// pot on a stove: after every step the velocities of the particles within 3.5 σ of the floor are
-// scaled by one common factor so that their kinetic energy changes by exactly P·Δt (velocity
-// rescaling; the piston is not touched). Heating the whole sample at once would heat the gas too,
-// which, thin and far from the liquid, cannot give that heat back: the gas would grow hot while
-// the liquid still boils. The heat so added, per mole of particles, is the curve's axis; at
-// constant pressure it equals the change of enthalpy, so a plateau's length is the latent heat.
-// The heater stops by itself below 10 K and above 150 K.
+// Heat. "Escalfar" and "Refredar" add or remove energy at a constant rate by velocity rescaling:
+// after every step the velocities are scaled by one common factor so that the kinetic energy
+// changes by exactly P·Δt (the piston is not touched). Heating warms what is solid or liquid (as
+// of the last state word), and the gas only once nothing else is left, as a heater in the sample
+// does: warming everything at once would heat the gas too, which, thin and far from the liquid,
+// cannot give that heat back, so the gas would grow hot while the liquid still boils. Cooling takes
+// from every particle. The heat so added, per mole of particles, is the curve's axis; at constant
+// pressure it equals the change of enthalpy, so a plateau's length is the latent heat. The heater
+// stops by itself below 10 K and above 150 K.
 //
 // State. Decided from the particles' positions (PhaseClassifier): a particle with fewer than three
 // neighbours within 1.5 σ is gas; the others are solid when at least seven of their neighbours share
@@ -48,10 +49,13 @@
 //
 // Limits. A small system: the temperature of N particles fluctuates by about √(2/3N) (8 % at 108),
 // so each curve point is averaged over 0.1 s of frames. Boiling needs the vapour to leave through
-// the liquid's surface (6.4 σ square), so the faster the power the more the liquid overheats. The
-// crystal, a film of a few layers on the floor under a free surface, softens and melts over a range
-// below the bulk melting point (surface melting), the more so the fewer particles. A liquid cooled
-// below its melting point stays liquid for a while (supercooling, as real liquids do).
+// the liquid's surface (a 2 nm square), so the faster the power the more the liquid overheats
+// (at power 3 and 216 particles, 3 to 6 % above 101 K). The crystal, a film of a few layers under a
+// free surface, melts a little below the bulk melting point, the more so the fewer particles
+// (216: 71–73 K; 108: about 61 K), and may overheat a little first. The latent heats come out near
+// 1.0 kJ/mol (melting) and 3.5 kJ/mol (boiling), a ratio of about 3.5 where argon has 5.4: part of
+// the evaporation already happens while the liquid warms, into the gap under the lid. A liquid
+// cooled below its melting point stays liquid for a while (supercooling, as real liquids do).
 #include <memory>
 #include <vector>
 
@@ -141,6 +145,7 @@ private:
     std::unique_ptr<PhaseClassifier> classifier_;
     HeatingCurve curve_;
     std::vector<ParticlePosition> positionsNm_;
+    std::vector<char> heated_;        // the particles the heater warms (empty: all)
     Heater heater_ = Heater::Off;
     int power_ = 3;
     PhaseState state_ = PhaseState::Solid;
