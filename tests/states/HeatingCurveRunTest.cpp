@@ -22,6 +22,11 @@
 #ifndef KIN_CURVE_SEEDS
 #define KIN_CURVE_SEEDS 5
 #endif
+// Whether the plateaus' temperatures are held to the phase data (not with fewer particles, whose
+// crystal melts early).
+#ifndef KIN_CURVE_CHECKS_TEMPERATURES
+#define KIN_CURVE_CHECKS_TEMPERATURES 1
+#endif
 
 namespace {
 
@@ -65,8 +70,10 @@ TEST(HeatingCurveRun, MeltsAndBoilsAtThePotentialsPhaseTemperatures) {
         const kin::Plateau* boil = find(r, kin::Plateau::Boiling);
         ASSERT_TRUE(fusion && boil);
         EXPECT_LT(fusion->startKJmol, boil->startKJmol);
-        EXPECT_NEAR(fusion->temperatureK, kMeltingK, 0.10 * kMeltingK);
-        EXPECT_NEAR(boil->temperatureK, kBoilingK, 0.10 * kBoilingK);
+        if (KIN_CURVE_CHECKS_TEMPERATURES) {
+            EXPECT_NEAR(fusion->temperatureK, kMeltingK, 0.10 * kMeltingK);
+            EXPECT_NEAR(boil->temperatureK, kBoilingK, 0.10 * kBoilingK);
+        }
         // Argon: 1.18 kJ/mol to melt, 6.43 to boil. This small sample's latent heats come out
         // near 1.0 and 3.5 (see the model's limits); a plateau must at least be the right size.
         EXPECT_GT(fusion->lengthKJmol, 0.5);
