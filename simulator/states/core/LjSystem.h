@@ -1,6 +1,6 @@
 #pragma once
 // The particles' dynamics for the changes-of-state model, in reduced units: Lennard-Jones pairs
-// (truncated and shifted at 2.5 σ) summed over a cell list, an attracting floor, a repulsive lid
+// (truncated and shifted at 2.5 σ) summed over a Verlet list, an attracting floor, a repulsive lid
 // that is a piston of constant weight, velocity Verlet. Across the sides the column is periodic: a
 // particle leaving by one side comes in by the opposite one, and pairs interact across the side by
 // the nearest image, so that a few hundred particles behave as the middle of a large sample rather

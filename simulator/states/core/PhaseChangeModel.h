@@ -4,7 +4,7 @@
 // Model. N particles (64..343) interact by the Lennard-Jones potential truncated at rc = 2.5 σ and
 // shifted so that it is zero there: u(r) = 4ε[(σ/r)^12 − (σ/r)^6] − u_LJ(rc) for r < rc. They move
 // by Newton's laws, integrated with velocity Verlet at Δt = 0.005 τ (10.8 fs), forces summed over
-// cells at least rc high. They stand in a column 4 fcc cells (6.4 σ, 2.2 nm) across whose sides are
+// a Verlet list (LjSystem). They stand in a column 6.8 σ × 5.9 σ (2.3 nm × 2.0 nm) whose sides are
 // periodic: a particle leaving by one side comes in by the opposite one, so that a few hundred
 // particles behave as the middle of a large sample, not as a tiny crystal all surface (which would
 // melt far too early). Below is a floor that attracts (a 9-3 wall, depth 1.58 ε) so the liquid lies
@@ -16,7 +16,7 @@
 //
 // Units. Reduced units mapped to argon (ArgonUnits.h): ε/k = 120 K (ε = 0.998 kJ/mol), σ = 0.34 nm,
 // m = 40 u, τ = 2.153 ps. The pressure is p = 0.02 ε/σ³ = 0.84 MPa (8.4 bar): well above the model's
-// triple-point pressure (about 0.001 ε/σ³) so the liquid exists, and high enough that boiling (at
+// triple-point pressure (0.0016 ε/σ³) so the liquid exists, and high enough that boiling (at
 // 0.841 ε/k = 101 K) lies clearly above melting (0.62 ε/k ≈ 74 K) and the gas needs no more than
 // about 40 σ³ per particle; at 1 atm (0.0024 ε/σ³) this model, like argon itself, would boil only
 // 3 K above its melting point.
@@ -44,18 +44,22 @@
 // their crystalline bond order (Steinhardt q6, bond correlation above 0.7: ten Wolde, Ruiz-Montero,
 // Frenkel, J. Chem. Phys. 104, 9932 (1996)), liquid otherwise. The word follows the shares.
 //
-// Start. An fcc crystal at 30 K: N sites filled from the floor up, one (100) layer of 32 sites at a
-// time; an N that is not a whole number of layers leaves the top layer partly filled.
+// Start. An fcc crystal at 30 K, its close-packed (111) layers flat on the floor (CrystalSetUp): N
+// sites filled from the floor up, one layer of 6 × 6 sites at a time; an N that is not a whole
+// number of layers leaves the top layer partly filled. 64 particles make 1.8 layers, 343 make 9.5.
 //
 // Limits. A small system: the temperature of N particles fluctuates by about √(2/3N) (8 % at 108),
 // so each curve point is averaged over 0.1 s of frames. Boiling needs the vapour to leave through
-// the liquid's surface (a 2 nm square), so the faster the power the more the liquid overheats
-// (at power 3 and 216 particles, 3 to 6 % above 101 K). The crystal, a film of a few layers under a
-// free surface, melts a little below the bulk melting point, the more so the fewer particles
-// (216: 71–73 K; 108: about 61 K), and may overheat a little first. The latent heats come out near
-// 1.0 kJ/mol (melting) and 3.5 kJ/mol (boiling), a ratio of about 3.5 where argon has 5.4: part of
-// the evaporation already happens while the liquid warms, into the gap under the lid. A liquid
-// cooled below its melting point stays liquid for a while (supercooling, as real liquids do).
+// the liquid's surface (a 2 nm square), so the more particles per area and the faster the power,
+// the more the liquid overheats before it boils: at power 3, 102 K with 160 particles, 105–109 K
+// with 216, 111 K with 343. The crystal, a film of a few layers under a free surface, melts a
+// little below the bulk melting point: 71–73 K with 216 or 343 particles; below about 200 it
+// softens over a range instead (108: about 61 K) and no melting plateau is read. The latent heats
+// come out near 1.0 kJ/mol (melting) and 3.5 kJ/mol (boiling), a ratio of about 3.5 where argon
+// has 5.4: the liquid evaporates a little while it warms, and the two-phase stretch is read from
+// the state word, which names a phase from a tenth of the particles on. The sides being periodic,
+// a particle drawn leaving by one side reappears at the other. A liquid cooled below its melting
+// point stays liquid for a while (supercooling, as real liquids do).
 #include <memory>
 #include <vector>
 
