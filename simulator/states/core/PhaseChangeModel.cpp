@@ -70,7 +70,7 @@ void PhaseChangeModel::advanceFrame() {
         system_->step(kTimeStep);
         timeReduced_ += kTimeStep;
         if (heater_ == Heater::Heat) heatReduced_ += system_->changeKinetic(perStep, heated_) / particleCount_;
-        if (heater_ == Heater::Cool) heatReduced_ += system_->changeKinetic(-perStep) / particleCount_;
+        if (heater_ == Heater::Cool) heatReduced_ += system_->changeKinetic(-perStep, heated_) / particleCount_;
         temperatureSum_ += system_->temperature();
         ++stepsInPoint_;
     }
@@ -122,7 +122,7 @@ void PhaseChangeModel::copyPositions() {
 
 void PhaseChangeModel::classify() {
     state_ = phaseFromShares(classifier_->classify(system_->positions(), system_->width(), system_->depth()));
-    // The heater warms what is solid or liquid; the gas only once nothing else is left.
+    // The heater warms or cools what is solid or liquid; the gas only when nothing else is there.
     const auto& roles = classifier_->roles();
     heated_.assign(roles.size(), 0);
     bool any = false;

@@ -31,11 +31,11 @@
 //
 // Heat. "Escalfar" and "Refredar" add or remove energy at a constant rate by velocity rescaling:
 // after every step the velocities are scaled by one common factor so that the kinetic energy
-// changes by exactly P·Δt (the piston is not touched). Heating warms what is solid or liquid (as
-// of the last state word), and the gas only once nothing else is left, as a heater in the sample
-// does: warming everything at once would heat the gas too, which, thin and far from the liquid,
-// cannot give that heat back, so the gas would grow hot while the liquid still boils. Cooling takes
-// from every particle. The heat so added, per mole of particles, is the curve's axis; at constant
+// changes by exactly P·Δt (the piston is not touched). Both act on what is solid or liquid (as of
+// the last state word), and on the gas only when nothing else is there, as a heater or a cold
+// plate in contact with the sample does: acting on everything at once would heat (or cool) the
+// gas too, which, thin and far from the liquid, cannot pass that heat on, so the gas would grow hot
+// while the liquid still boils, or stay vapour far below its condensing point. The heat so added, per mole of particles, is the curve's axis; at constant
 // pressure it equals the change of enthalpy, so a plateau's length is the latent heat. The heater
 // stops by itself below 10 K and above 150 K.
 //
@@ -149,7 +149,7 @@ private:
     std::unique_ptr<PhaseClassifier> classifier_;
     HeatingCurve curve_;
     std::vector<ParticlePosition> positionsNm_;
-    std::vector<char> heated_;        // the particles the heater warms (empty: all)
+    std::vector<char> heated_;        // the particles the heater warms or cools (empty: all)
     Heater heater_ = Heater::Off;
     int power_ = 3;
     PhaseState state_ = PhaseState::Solid;
