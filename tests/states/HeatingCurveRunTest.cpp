@@ -5,7 +5,10 @@
 // shifted at 2.5 σ boils where its vapour pressure equals p*: ln p* = 3.1664 − 5.9809/T* +
 // 0.01498/T*^4 (Vrabec, Kedia, Fuchs, Hasse, Mol. Phys. 104, 1509 (2006)) gives T* = 0.841,
 // 100.9 K for argon's ε/k = 120 K; it melts at its triple point T* ≈ 0.618, 74.2 K (Ahmed, Sadus,
-// J. Chem. Phys. 133, 124515 (2010); the melting line's slope moves it by under 0.1 K at p*).
+// J. Chem. Phys. 133, 124515 (2010); the melting line's slope moves it by under 0.1 K at p*). Both
+// are quoted from the papers without a check against them here. The pressure is the model's: at
+// lower ones the liquid, boiling through a small surface, overheats to about 100 K all the same
+// and no longer lies within a tenth of the data (see PhaseChangeModel.h).
 // Tolerance: each plateau within 10 % of these, and the five seeds within 5 % of each other.
 #include <gtest/gtest.h>
 
@@ -16,22 +19,15 @@
 #include "PhaseChangeModel.h"
 #include "Random.h"
 
-#ifndef KIN_CURVE_PARTICLES
-#define KIN_CURVE_PARTICLES 216
-#endif
 #ifndef KIN_CURVE_SEEDS
 #define KIN_CURVE_SEEDS 5
-#endif
-// Whether the plateaus' temperatures are held to the phase data (not with fewer particles, whose
-// crystal melts early).
-#ifndef KIN_CURVE_CHECKS_TEMPERATURES
-#define KIN_CURVE_CHECKS_TEMPERATURES 1
 #endif
 
 namespace {
 
 constexpr double kMeltingK = 74.2;
 constexpr double kBoilingK = 100.9;
+constexpr int kParticles = 216;   // fewer soften over a range and show no melting plateau
 
 struct Reading {
     std::vector<kin::Plateau> plateaus;
@@ -41,7 +37,7 @@ struct Reading {
 Reading heatThrough(int seed) {
     kin::ClockSeededRandom random;
     random.seed(static_cast<std::uint64_t>(seed));
-    kin::PhaseChangeModel model(KIN_CURVE_PARTICLES, random);
+    kin::PhaseChangeModel model(kParticles, random);
     model.setPower(3);
     model.setHeater(kin::Heater::Heat);
     // Until the heater stops itself at 150 K (a bound, in case it never did).
@@ -70,14 +66,14 @@ TEST(HeatingCurveRun, MeltsAndBoilsAtThePotentialsPhaseTemperatures) {
         const kin::Plateau* boil = find(r, kin::Plateau::Boiling);
         ASSERT_TRUE(fusion && boil);
         EXPECT_LT(fusion->startKJmol, boil->startKJmol);
-        if (KIN_CURVE_CHECKS_TEMPERATURES) {
-            EXPECT_NEAR(fusion->temperatureK, kMeltingK, 0.10 * kMeltingK);
-            EXPECT_NEAR(boil->temperatureK, kBoilingK, 0.10 * kBoilingK);
-        }
-        // Argon: 1.18 kJ/mol to melt, 6.43 to boil. This small sample's latent heats come out
-        // near 1.0 and 3.5 (see the model's limits); a plateau must at least be the right size.
+        EXPECT_NEAR(fusion->temperatureK, kMeltingK, 0.10 * kMeltingK);
+        EXPECT_NEAR(boil->temperatureK, kBoilingK, 0.10 * kBoilingK);
+        // Argon: 1.18 kJ/mol to melt, 6.43 to boil, a ratio of 5.4. This small sample's latent
+        // heats come out near 1.0 and 3.6–4.0, a ratio of 3.4–4.3 over the five seeds (see the
+        // model's limits): short of argon's, so the check is that the boiling plateau is at least
+        // three times the melting one.
         EXPECT_GT(fusion->lengthKJmol, 0.5);
-        EXPECT_GT(boil->lengthKJmol, 2.0 * fusion->lengthKJmol);
+        EXPECT_GT(boil->lengthKJmol, 3.0 * fusion->lengthKJmol);
         melting.push_back(fusion->temperatureK);
         boiling.push_back(boil->temperatureK);
     }

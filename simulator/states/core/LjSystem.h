@@ -30,11 +30,14 @@ public:
     static constexpr double kFloorDepth = 1.5;      // ε_w of the floor's 9-3 potential
     static constexpr double kFloorCutoff = 2.5;     // σ
     static constexpr double kPistonMass = 5.0;      // m
-    // The piston's friction, as a rate (1/τ): it calms the piston's bouncing within some 20 τ in
-    // the condensed phases and keeps it near critical damping over the gas, while a piston rising
-    // at the boiling's pace lags the pressure by under a tenth. What friction takes from the piston
-    // goes to the particles as heat, so the enthalpy stays conserved.
-    static constexpr double kPistonFriction = 0.05;
+    // The piston's friction, as a rate (1/τ): it calms the piston's bouncing within some 100 τ in
+    // the condensed phases. It is kept light because the gas must push the rising piston through
+    // it: at 0.05, heating 216 particles at power 3 boiled at 105–109 K and read a boiling plateau
+    // of 3.2–3.7 kJ/mol; at 0.01, 101–106 K (the data: 101 K) and 3.6–4.0 kJ/mol. Even so the gas
+    // lags behind a piston rising that fast (under a lid some 25 % lower than its temperature asks
+    // for). What friction takes from the piston goes to the particles as heat, so the enthalpy
+    // stays conserved.
+    static constexpr double kPistonFriction = 0.01;
 
     // Particles (positions inside the column, velocities), the floor's size (both at least twice
     // the cutoff), the lid's height and its stop, and the pressure the piston keeps.

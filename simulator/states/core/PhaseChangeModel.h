@@ -19,9 +19,14 @@
 // triple-point pressure (0.0016 ε/σ³) so the liquid exists, and high enough that boiling (at
 // 0.841 ε/k = 101 K) lies clearly above melting (0.62 ε/k ≈ 74 K) and the gas needs no more than
 // about 40 σ³ per particle; at 1 atm (0.0024 ε/σ³) this model, like argon itself, would boil only
-// 3 K above its melting point.
+// 3 K above its melting point. Lower pressures were measured and do not pay: the vapour leaves
+// through a surface of 40 σ² only, so at a constant power the liquid boils where its vapour can
+// carry the heat away, near 100 K whatever the weight (96–106 K at p = 0.01, where the data give
+// 92 K; 98–103 K at 0.005, where they give 84 K, outside a tenth), and the longer boiling plateau
+// that a lower boiling point promises is not read.
 //
-// Phase data of the truncated and shifted potential (rc = 2.5 σ):
+// Phase data of the truncated and shifted potential (rc = 2.5 σ), as quoted; the two papers'
+// numbers could not be checked against the papers themselves here:
 //  - vapour pressure: J. Vrabec, G. K. Kedia, G. Fuchs, H. Hasse, Mol. Phys. 104, 1509 (2006):
 //    ln p* = 3.1664 − 5.9809/T* + 0.01498/T*^4, critical point T* = 1.0779; so at p* = 0.02 the
 //    liquid boils at T* = 0.841 (101 K);
@@ -51,15 +56,16 @@
 // Limits. A small system: the temperature of N particles fluctuates by about √(2/3N) (8 % at 108),
 // so each curve point is averaged over 0.1 s of frames. Boiling needs the vapour to leave through
 // the liquid's surface (a 2 nm square), so the more particles per area and the faster the power,
-// the more the liquid overheats before it boils: at power 3, 102 K with 160 particles, 105–109 K
-// with 216, 111 K with 343. The crystal, a film of a few layers under a free surface, melts a
-// little below the bulk melting point: 71–73 K with 216 or 343 particles; below about 200 it
-// softens over a range instead (108: about 61 K) and no melting plateau is read. The latent heats
-// come out near 1.0 kJ/mol (melting) and 3.5 kJ/mol (boiling), a ratio of about 3.5 where argon
-// has 5.4: the liquid evaporates a little while it warms, and the two-phase stretch is read from
-// the state word, which names a phase from a tenth of the particles on. The sides being periodic,
-// a particle drawn leaving by one side reappears at the other. A liquid cooled below its melting
-// point stays liquid for a while (supercooling, as real liquids do).
+// the more the liquid overheats before it boils: at power 3, 101–106 K with 216 particles. The
+// crystal, a film of a few layers under a free surface, melts a little below the bulk melting
+// point: 70–72 K with 216 particles; below about 200 it softens over a range instead (108: about
+// 61 K) and no melting plateau is read. The latent heats come out near 1.0 kJ/mol (melting,
+// 0.93–1.05 over five seeds) and 3.6–4.0 kJ/mol (boiling), a ratio of 3.4–4.3 where argon has 5.4:
+// the liquid evaporates a little while it warms (a few per cent of it before the word says
+// "líquid i gas"), the last tenth evaporates as the gas already warms, and the two-phase stretch is
+// read from the state word, which names a phase from a tenth of the particles on. The sides being
+// periodic, a particle drawn leaving by one side reappears at the other. A liquid cooled below its
+// melting point stays liquid for a while (supercooling, as real liquids do).
 #include <memory>
 #include <vector>
 
