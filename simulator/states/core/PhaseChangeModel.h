@@ -22,9 +22,9 @@
 // 3 K above its melting point. Lower pressures were measured and do not pay: the vapour leaves
 // through a surface of 40 σ² only, so at a constant power the liquid boils where its vapour can
 // carry the heat away, near 100 K whatever the weight (216 particles, power 3, five seeds: 99–102 K
-// at p = 0.01, where the data give 92 K; 98–103 K at 0.005, where they give 84 K: both outside a
-// tenth), and the longer boiling plateau that a lower boiling point promises is not read (3.7 and
-// 3.3 kJ/mol).
+// at p = 0.01, where the data give 92 K; 98–103 K at 0.005 with a piston friction of 0.05, where
+// they give 84 K: both outside a tenth), and the longer boiling plateau that a lower boiling point
+// promises is not read (3.7 and 3.3 kJ/mol).
 //
 // Phase data of the truncated and shifted potential (rc = 2.5 σ), as quoted; the two papers'
 // numbers could not be checked against the papers themselves here:
