@@ -1,5 +1,6 @@
 // One frame of the changes-of-state model (kStepsPerFrame Verlet steps, and its share of the state
-// word and curve point) with 343 particles: in the crystal, in the liquid and while boiling.
+// word and curve point) with 343 particles: in the cold crystal, in the hot crystal and in the
+// liquid.
 #include <benchmark/benchmark.h>
 
 #include "PhaseChangeModel.h"

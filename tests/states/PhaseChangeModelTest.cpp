@@ -1,7 +1,9 @@
 // The changes-of-state model on headless runs with fixed seeds: energy conservation with the
-// heater off, and the state word following the particles rather than the temperature.
+// heater off, the state word following the particles rather than the temperature, and the way
+// back on cooling.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "PhaseChangeModel.h"
@@ -48,12 +50,12 @@ TEST(PhaseChangeModel, ConservesEnergyWithTheHeaterOff) {
 TEST(PhaseChangeModel, StateWordFollowsTheParticlesNotTheTemperature) {
     kin::FakeRandom random;
     kin::PhaseChangeModel crystal(216, random);
-    driveTo(crystal, kin::Heater::Heat, 50.0);
+    driveTo(crystal, kin::Heater::Heat, 60.0);
     for (int frame = 0; frame < 50; ++frame) crystal.advanceFrame();
 
     kin::PhaseChangeModel melted(216, random);
     melted.setPower(kin::PhaseChangeModel::kMaxPower);
-    driveTo(melted, kin::Heater::Heat, 80.0);
+    driveTo(melted, kin::Heater::Heat, 85.0);
     driveTo(melted, kin::Heater::Cool, crystal.temperatureK());
     for (int frame = 0; frame < 50; ++frame) melted.advanceFrame();
 
@@ -62,6 +64,27 @@ TEST(PhaseChangeModel, StateWordFollowsTheParticlesNotTheTemperature) {
     EXPECT_EQ(melted.state(), kin::PhaseState::Liquid);
     EXPECT_STREQ(kin::phaseWord(crystal.state()), "sòlid");
     EXPECT_STREQ(kin::phaseWord(melted.state()), "líquid");
+}
+
+// Cooling draws the way back: the liquid freezes again, and it starts to freeze only below the
+// melting point (74 K for this potential): a liquid supercools before it crystallises.
+TEST(PhaseChangeModel, CoolingFreezesTheLiquidAfterSupercooling) {
+    kin::ClockSeededRandom random;
+    random.seed(1);
+    kin::PhaseChangeModel model(216, random);
+    model.setPower(kin::PhaseChangeModel::kMaxPower);
+    driveTo(model, kin::Heater::Heat, 85.0);
+    ASSERT_EQ(model.state(), kin::PhaseState::Liquid);
+    const std::size_t cooled = model.curve().size();
+    model.setPower(3);
+    driveTo(model, kin::Heater::Cool, 20.0);
+    EXPECT_EQ(model.state(), kin::PhaseState::Solid);
+    const auto& curve = model.curve();
+    const auto freezing = std::find_if(curve.begin() + static_cast<std::ptrdiff_t>(cooled), curve.end(),
+                                       [](const kin::CurvePoint& p) { return p.state != kin::PhaseState::Liquid; });
+    ASSERT_NE(freezing, curve.end());
+    EXPECT_LT(freezing->temperatureK, 74.2);
+    EXPECT_LT(model.heatAddedKJmol(), curve[cooled].heatKJmol);
 }
 
 }  // namespace

@@ -8,18 +8,15 @@ namespace kin {
 namespace {
 
 constexpr double kBinKJmol = 0.1;          // the curve is averaged over bins of this much heat
-constexpr int kSlopeHalfWindow = 3;        // bins either side in the slope's fit
-constexpr double kFlatSlope = 8.0;         // K per kJ/mol: flatter than any single phase heats
-constexpr double kMinLengthKJmol = 0.3;    // shorter flat stretches are noise
-constexpr double kMergeGapKJmol = 0.25;    // flat stretches this close, at one temperature, are one
-constexpr double kMergeKelvin = 2.0;
-constexpr double kBranchGapKJmol = 0.3;    // the sloping branches are fitted from this far off
+constexpr double kMinLengthKJmol = 0.2;    // shorter changes of state are noise in the word
+constexpr double kBranchGapKJmol = 0.1;    // the single-phase branches are fitted from this far off
 constexpr double kBranchSpanKJmol = 1.0;   // over this much heat
+constexpr double kFlatShare = 0.6;         // a plateau rises at most this share of its branches' slope
 
 struct Bin {
-    double x = 0.0;     // heat in the run's direction (kJ/mol)
-    double t = 0.0;     // mean temperature
-    int boiling = 0;    // points that showed gas with the condensed phase, or gas alone
+    double x = 0.0;         // heat in the run's direction (kJ/mol)
+    double t = 0.0;         // mean temperature
+    PhaseState state = PhaseState::Solid;   // the last point's
     int count = 0;
 };
 
@@ -46,6 +43,7 @@ std::optional<Line> fitLine(const std::vector<Bin>& bins, double from, double to
     return Line{(sxt / n - mx * mt) / vxx, mx, mt};
 }
 
+// The run averaged over bins of heat; x grows along the run (it is minus the heat when cooling).
 std::vector<Bin> binned(const std::vector<CurvePoint>& run, bool cooling) {
     const double sign = cooling ? -1.0 : 1.0;
     const double start = sign * run.front().heatKJmol;
@@ -57,7 +55,7 @@ std::vector<Bin> binned(const std::vector<CurvePoint>& run, bool cooling) {
         Bin& b = bins[index];
         b.x += x;
         b.t += p.temperatureK;
-        b.boiling += (p.state == PhaseState::LiquidGas || p.state == PhaseState::Gas) ? 1 : 0;
+        b.state = p.state;
         ++b.count;
     }
     std::vector<Bin> filled;
@@ -70,21 +68,23 @@ std::vector<Bin> binned(const std::vector<CurvePoint>& run, bool cooling) {
     return filled;
 }
 
+bool coexisting(PhaseState s) { return s == PhaseState::SolidLiquid || s == PhaseState::LiquidGas; }
+
 struct Stretch {
     std::size_t first, last;   // bins
+    PhaseState state;
 };
 
-std::vector<Stretch> flatStretches(const std::vector<Bin>& bins) {
+// Runs of bins where the particles show two phases at once (a lone bin of one phase inside
+// is the word flickering, and does not end the run).
+std::vector<Stretch> changesOfState(const std::vector<Bin>& bins) {
     std::vector<Stretch> stretches;
-    const double half = kSlopeHalfWindow * kBinKJmol;
     for (std::size_t i = 0; i < bins.size(); ++i) {
-        const auto line = fitLine(bins, bins[i].x - half, bins[i].x + half);
-        const bool flat = line && std::fabs(line->slope) < kFlatSlope;
-        if (!flat) continue;
-        if (!stretches.empty() && stretches.back().last + 1 == i)
+        if (!coexisting(bins[i].state)) continue;
+        if (!stretches.empty() && stretches.back().state == bins[i].state && stretches.back().last + 2 >= i)
             stretches.back().last = i;
         else
-            stretches.push_back({i, i});
+            stretches.push_back({i, i, bins[i].state});
     }
     return stretches;
 }
@@ -95,27 +95,6 @@ double meanTemperature(const std::vector<Bin>& bins, const Stretch& s) {
     return sum / static_cast<double>(s.last - s.first + 1);
 }
 
-std::vector<Stretch> merged(const std::vector<Bin>& bins, const std::vector<Stretch>& stretches) {
-    std::vector<Stretch> out;
-    for (const Stretch& s : stretches) {
-        if (!out.empty() && bins[s.first].x - bins[out.back().last].x <= kMergeGapKJmol + kBinKJmol
-            && std::fabs(meanTemperature(bins, s) - meanTemperature(bins, out.back())) < kMergeKelvin)
-            out.back().last = s.last;
-        else
-            out.push_back(s);
-    }
-    return out;
-}
-
-// Where a sloping branch, extended as a line, reaches the plateau's temperature; the plateau's own
-// edge when there is no such branch.
-double branchMeets(const std::vector<Bin>& bins, double from, double to, double plateauK, double edge) {
-    const auto line = fitLine(bins, from, to);
-    if (!line || std::fabs(line->slope) < kFlatSlope) return edge;
-    const double x = line->x0 + (plateauK - line->t0) / line->slope;
-    return std::fabs(x - edge) <= kBranchSpanKJmol ? x : edge;
-}
-
 }  // namespace
 
 std::vector<Plateau> findPlateaus(const std::vector<CurvePoint>& run, bool cooling) {
@@ -123,20 +102,26 @@ std::vector<Plateau> findPlateaus(const std::vector<CurvePoint>& run, bool cooli
     if (run.size() < 2) return found;
     const std::vector<Bin> bins = binned(run, cooling);
     const double sign = cooling ? -1.0 : 1.0;
-    for (const Stretch& s : merged(bins, flatStretches(bins))) {
+    for (const Stretch& s : changesOfState(bins)) {
         const double from = bins[s.first].x, to = bins[s.last].x;
         if (to - from + kBinKJmol < kMinLengthKJmol) continue;
+        const auto before = fitLine(bins, from - kBranchGapKJmol - kBranchSpanKJmol, from - kBranchGapKJmol);
+        const auto after = fitLine(bins, to + kBranchGapKJmol, to + kBranchGapKJmol + kBranchSpanKJmol);
+        const auto within = fitLine(bins, from, to);
+        if (!before || !after || !within) continue;   // a change of state still under way, or cut off
+        // Flat: rising (or falling) far less than the single phases on either side.
+        const double branches = 0.5 * (std::fabs(before->slope) + std::fabs(after->slope));
+        if (std::fabs(within->slope) > kFlatShare * branches) continue;
         const double t = meanTemperature(bins, s);
-        const double begin = branchMeets(bins, from - kBranchGapKJmol - kBranchSpanKJmol, from - kBranchGapKJmol, t, from);
-        const double end = branchMeets(bins, to + kBranchGapKJmol, to + kBranchGapKJmol + kBranchSpanKJmol, t, to);
-        int boiling = 0, count = 0;
-        for (std::size_t i = s.first; i <= s.last; ++i) {
-            boiling += bins[i].boiling;
-            count += bins[i].count;
-        }
-        const double lower = cooling ? sign * end : begin;
-        found.push_back({2 * boiling > count ? Plateau::Boiling : Plateau::Fusion, t, lower,
-                         std::fabs(end - begin), cooling});
+        // Each branch extended as a line to the plateau's temperature: the heat between the two
+        // is the latent heat.
+        auto meets = [&](const Line& line, double edge) {
+            const double x = line.x0 + (t - line.t0) / line.slope;
+            return std::fabs(x - edge) <= kBranchSpanKJmol ? x : edge;
+        };
+        const double begin = meets(*before, from), end = meets(*after, to);
+        found.push_back({s.state == PhaseState::LiquidGas ? Plateau::Boiling : Plateau::Fusion, t,
+                         cooling ? sign * end : begin, std::fabs(end - begin), cooling});
     }
     return found;
 }

@@ -1,9 +1,11 @@
 #pragma once
 // The heating curve: temperature against the heat added (and the simulated time), and the plateaus
-// read off it. A plateau is where the temperature stands still while heat flows: its temperature is
-// the mean over the flat stretch, its length the heat between the two sloping branches on either
-// side, each extended as a straight line to the plateau's temperature (how a latent heat is read
-// off a measured heating curve, so that the rounded corners of a small sample do not shorten it).
+// read off it. A plateau is a stretch where the particles show two phases at once and the
+// temperature rises (or falls) at most 0.6 times as fast as in the single phases on either side. Its
+// temperature is the mean over the stretch, its length the heat between the two single-phase
+// branches, each extended as a straight line to the plateau's temperature (how a latent heat is
+// read off a measured heating curve, so that the rounded corners of a small sample, and the
+// overheating of a crystal or the supercooling of a liquid, do not change it).
 #include <vector>
 
 #include "PhaseState.h"

@@ -85,19 +85,20 @@ void LjSystem::step(double dt) {
     }
     lidVelocity_ += half * lidForce_ / kPistonMass;
     const double slowed = lidVelocity_ * std::exp(-kPistonFriction * dt);
-    changeKinetic(0.5 * kPistonMass * (lidVelocity_ * lidVelocity_ - slowed * slowed), lid_);
+    changeKinetic(0.5 * kPistonMass * (lidVelocity_ * lidVelocity_ - slowed * slowed));
     lidVelocity_ = slowed;
 }
 
-double LjSystem::changeKinetic(double delta, double below) {
+double LjSystem::changeKinetic(double delta, const std::vector<char>& which) {
+    auto chosen = [&](std::size_t i) { return which.empty() || which[i]; };
     double kinetic = 0.0;
     for (std::size_t i = 0; i < pos_.size(); ++i)
-        if (pos_[i].z < below) kinetic += 0.5 * (vel_[i].x * vel_[i].x + vel_[i].y * vel_[i].y + vel_[i].z * vel_[i].z);
+        if (chosen(i)) kinetic += 0.5 * (vel_[i].x * vel_[i].x + vel_[i].y * vel_[i].y + vel_[i].z * vel_[i].z);
     if (kinetic <= 0.0) return 0.0;
     delta = std::max(delta, -0.9 * kinetic);
     const double factor = std::sqrt((kinetic + delta) / kinetic);
     for (std::size_t i = 0; i < pos_.size(); ++i)
-        if (pos_[i].z < below) {
+        if (chosen(i)) {
             vel_[i].x *= factor;
             vel_[i].y *= factor;
             vel_[i].z *= factor;

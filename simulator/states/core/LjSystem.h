@@ -1,6 +1,6 @@
 #pragma once
 // The particles' dynamics for the changes-of-state model, in reduced units: Lennard-Jones pairs
-// (truncated and shifted at 2.5 σ) summed over a cell list, an attracting floor, a repulsive lid
+// (truncated and shifted at 2.5 σ) summed over a Verlet list, an attracting floor, a repulsive lid
 // that is a piston of constant weight, velocity Verlet. Across the sides the column is periodic: a
 // particle leaving by one side comes in by the opposite one, and pairs interact across the side by
 // the nearest image, so that a few hundred particles behave as the middle of a large sample rather
@@ -30,11 +30,14 @@ public:
     static constexpr double kFloorDepth = 1.5;      // ε_w of the floor's 9-3 potential
     static constexpr double kFloorCutoff = 2.5;     // σ
     static constexpr double kPistonMass = 5.0;      // m
-    // The piston's friction, as a rate (1/τ): it calms the piston's bouncing within some 20 τ in
-    // the condensed phases and keeps it near critical damping over the gas, while a piston rising
-    // at the boiling's pace lags the pressure by under a tenth. What friction takes from the piston
-    // goes to the particles as heat, so the enthalpy stays conserved.
-    static constexpr double kPistonFriction = 0.05;
+    // The piston's friction, as a rate (1/τ): it calms the piston's bouncing within some 100 τ in
+    // the condensed phases. It is kept light because the gas must push the rising piston through
+    // it: at 0.05, heating 216 particles at power 3 boiled at 105–109 K and read a boiling plateau
+    // of 3.2–3.7 kJ/mol; at 0.01, 101–106 K (the data: 101 K) and 3.6–4.0 kJ/mol. Even so the gas
+    // lags behind a piston rising that fast (under a lid some 25 % lower than its temperature asks
+    // for). What friction takes from the piston goes to the particles as heat, so the enthalpy
+    // stays conserved.
+    static constexpr double kPistonFriction = 0.01;
 
     // Particles (positions inside the column, velocities), the floor's size (both at least twice
     // the cutoff), the lid's height and its stop, and the pressure the piston keeps.
@@ -42,10 +45,10 @@ public:
              double lidHeight, double maxLidHeight, double pressure);
 
     void step(double dt);                 // one velocity Verlet step, then the piston's friction
-    // Changes the kinetic energy of the particles below the height `below` by delta (scaling their
-    // velocities by one factor); a removal stops at a tenth of what they have. Returns the change
-    // made (none when no particle is there).
-    double changeKinetic(double delta, double below);
+    // Changes the kinetic energy of the particles marked in `which` (all when it is empty) by
+    // delta, scaling their velocities by one factor; a removal stops at a tenth of what they have.
+    // Returns the change made (none when no particle is marked).
+    double changeKinetic(double delta, const std::vector<char>& which = {});
 
     int size() const { return static_cast<int>(pos_.size()); }
     const std::vector<Vec3d>& positions() const { return pos_; }

@@ -14,7 +14,6 @@ namespace {
 constexpr double kTimeStep = 0.005;             // τ
 constexpr double kPowerPerLevel = 0.002;        // ε per particle and τ
 constexpr int kSettleSteps = 400;               // 2 τ
-constexpr double kHeaterHeight = 3.5;           // σ: the floor's heated (or cooled) layer
 // σ: the layers at the floor and under the lid where no particle's share of the volume lies (the
 // crystal's first layer rests 0.86 σ up and its top layer 1.12 σ down, less half a layer each).
 constexpr double kUnfilledHeight = 1.18;
@@ -70,8 +69,8 @@ void PhaseChangeModel::advanceFrame() {
     for (int s = 0; s < kStepsPerFrame; ++s) {
         system_->step(kTimeStep);
         timeReduced_ += kTimeStep;
-        if (heater_ == Heater::Heat) heatReduced_ += system_->changeKinetic(perStep, kHeaterHeight) / particleCount_;
-        if (heater_ == Heater::Cool) heatReduced_ += system_->changeKinetic(-perStep, kHeaterHeight) / particleCount_;
+        if (heater_ == Heater::Heat) heatReduced_ += system_->changeKinetic(perStep, heated_) / particleCount_;
+        if (heater_ == Heater::Cool) heatReduced_ += system_->changeKinetic(-perStep, heated_) / particleCount_;
         temperatureSum_ += system_->temperature();
         ++stepsInPoint_;
     }
@@ -123,6 +122,15 @@ void PhaseChangeModel::copyPositions() {
 
 void PhaseChangeModel::classify() {
     state_ = phaseFromShares(classifier_->classify(system_->positions(), system_->width(), system_->depth()));
+    // The heater warms or cools what is solid or liquid; the gas only when nothing else is there.
+    const auto& roles = classifier_->roles();
+    heated_.assign(roles.size(), 0);
+    bool any = false;
+    for (std::size_t i = 0; i < roles.size(); ++i) {
+        heated_[i] = roles[i] != ParticleRole::Gas;
+        any = any || heated_[i];
+    }
+    if (!any) heated_.clear();
 }
 
 }  // namespace kin

@@ -4,7 +4,7 @@
 // Model. N particles (64..343) interact by the Lennard-Jones potential truncated at rc = 2.5 σ and
 // shifted so that it is zero there: u(r) = 4ε[(σ/r)^12 − (σ/r)^6] − u_LJ(rc) for r < rc. They move
 // by Newton's laws, integrated with velocity Verlet at Δt = 0.005 τ (10.8 fs), forces summed over
-// cells at least rc high. They stand in a column 4 fcc cells (6.4 σ, 2.2 nm) across whose sides are
+// a Verlet list (LjSystem). They stand in a column 6.8 σ × 5.9 σ (2.3 nm × 2.0 nm) whose sides are
 // periodic: a particle leaving by one side comes in by the opposite one, so that a few hundred
 // particles behave as the middle of a large sample, not as a tiny crystal all surface (which would
 // melt far too early). Below is a floor that attracts (a 9-3 wall, depth 1.58 ε) so the liquid lies
@@ -16,12 +16,18 @@
 //
 // Units. Reduced units mapped to argon (ArgonUnits.h): ε/k = 120 K (ε = 0.998 kJ/mol), σ = 0.34 nm,
 // m = 40 u, τ = 2.153 ps. The pressure is p = 0.02 ε/σ³ = 0.84 MPa (8.4 bar): well above the model's
-// triple-point pressure (about 0.001 ε/σ³) so the liquid exists, and high enough that boiling (at
+// triple-point pressure (0.0016 ε/σ³) so the liquid exists, and high enough that boiling (at
 // 0.841 ε/k = 101 K) lies clearly above melting (0.62 ε/k ≈ 74 K) and the gas needs no more than
 // about 40 σ³ per particle; at 1 atm (0.0024 ε/σ³) this model, like argon itself, would boil only
-// 3 K above its melting point.
+// 3 K above its melting point. Lower pressures were measured and do not pay: the vapour leaves
+// through a surface of 40 σ² only, so at a constant power the liquid boils where its vapour can
+// carry the heat away, near 100 K whatever the weight (216 particles, power 3, five seeds: 99–102 K
+// at p = 0.01, where the data give 92 K; 98–103 K at 0.005 with a piston friction of 0.05, where
+// they give 84 K: both outside a tenth), and the longer boiling plateau that a lower boiling point
+// promises is not read (3.7 and 3.3 kJ/mol).
 //
-// Phase data of the truncated and shifted potential (rc = 2.5 σ):
+// Phase data of the truncated and shifted potential (rc = 2.5 σ), as quoted; the two papers'
+// numbers could not be checked against the papers themselves here:
 //  - vapour pressure: J. Vrabec, G. K. Kedia, G. Fuchs, H. Hasse, Mol. Phys. 104, 1509 (2006):
 //    ln p* = 3.1664 − 5.9809/T* + 0.01498/T*^4, critical point T* = 1.0779; so at p* = 0.02 the
 //    liquid boils at T* = 0.841 (101 K);
@@ -29,29 +35,38 @@
 //    point T* ≈ 0.62 (A. Ahmed, R. J. Sadus, J. Chem. Phys. 133, 124515 (2010)); along the melting
 //    line dT/dp is about 0.1 σ³/k, so at p* = 0.02 it melts at T* ≈ 0.62 (74 K).
 //
-// Heat. "Escalfar" and "Refredar" add or remove energy at a constant rate through the floor, as a
-// pot on a stove: after every step the velocities of the particles within 3.5 σ of the floor are
-// scaled by one common factor so that their kinetic energy changes by exactly P·Δt (velocity
-// rescaling; the piston is not touched). Heating the whole sample at once would heat the gas too,
-// which, thin and far from the liquid, cannot give that heat back: the gas would grow hot while
-// the liquid still boils. The heat so added, per mole of particles, is the curve's axis; at
-// constant pressure it equals the change of enthalpy, so a plateau's length is the latent heat.
-// The heater stops by itself below 10 K and above 150 K.
+// Heat. "Escalfar" and "Refredar" add or remove energy at a constant rate by velocity rescaling:
+// after every step the velocities are scaled by one common factor so that the kinetic energy
+// changes by exactly P·Δt (the piston is not touched). Both act on what is solid or liquid (as of
+// the last state word), and on the gas only when nothing else is there, as a heater or a cold
+// plate in contact with the sample does: acting on everything at once would heat (or cool) the
+// gas too, which, thin and far from the liquid, cannot pass that heat on, so the gas would grow hot
+// while the liquid still boils, or stay vapour far below its condensing point. The heat so added, per mole of particles, is the curve's axis; at constant
+// pressure it equals the change of enthalpy, so a plateau's length is the latent heat. The heater
+// stops by itself below 10 K and above 150 K.
 //
 // State. Decided from the particles' positions (PhaseClassifier): a particle with fewer than three
 // neighbours within 1.5 σ is gas; the others are solid when at least seven of their neighbours share
 // their crystalline bond order (Steinhardt q6, bond correlation above 0.7: ten Wolde, Ruiz-Montero,
 // Frenkel, J. Chem. Phys. 104, 9932 (1996)), liquid otherwise. The word follows the shares.
 //
-// Start. An fcc crystal at 30 K: N sites filled from the floor up, one (100) layer of 32 sites at a
-// time; an N that is not a whole number of layers leaves the top layer partly filled.
+// Start. An fcc crystal at 30 K, its close-packed (111) layers flat on the floor (CrystalSetUp): N
+// sites filled from the floor up, one layer of 6 × 6 sites at a time; an N that is not a whole
+// number of layers leaves the top layer partly filled. 64 particles make 1.8 layers, 343 make 9.5.
 //
 // Limits. A small system: the temperature of N particles fluctuates by about √(2/3N) (8 % at 108),
 // so each curve point is averaged over 0.1 s of frames. Boiling needs the vapour to leave through
-// the liquid's surface (6.4 σ square), so the faster the power the more the liquid overheats. The
-// crystal, a film of a few layers on the floor under a free surface, softens and melts over a range
-// below the bulk melting point (surface melting), the more so the fewer particles. A liquid cooled
-// below its melting point stays liquid for a while (supercooling, as real liquids do).
+// the liquid's surface (a 2 nm square), so the more particles per area and the faster the power,
+// the more the liquid overheats before it boils: at power 3, 101–106 K with 216 particles. The
+// crystal, a film of a few layers under a free surface, melts a little below the bulk melting
+// point: 70–72 K with 216 particles; below about 200 it softens over a range instead (108: about
+// 61 K) and no melting plateau is read. The latent heats come out near 1.0 kJ/mol (melting,
+// 0.93–1.05 over five seeds) and 3.6–4.0 kJ/mol (boiling), a ratio of 3.4–4.3 where argon has 5.4:
+// the liquid evaporates a little while it warms (a few per cent of it before the word says
+// "líquid i gas"), the last tenth evaporates as the gas already warms, and the two-phase stretch is
+// read from the state word, which names a phase from a tenth of the particles on. The sides being
+// periodic, a particle drawn leaving by one side reappears at the other. A liquid cooled below its
+// melting point stays liquid for a while (supercooling, as real liquids do).
 #include <memory>
 #include <vector>
 
@@ -141,6 +156,7 @@ private:
     std::unique_ptr<PhaseClassifier> classifier_;
     HeatingCurve curve_;
     std::vector<ParticlePosition> positionsNm_;
+    std::vector<char> heated_;        // the particles the heater warms or cools (empty: all)
     Heater heater_ = Heater::Off;
     int power_ = 3;
     PhaseState state_ = PhaseState::Solid;

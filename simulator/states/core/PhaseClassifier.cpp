@@ -28,7 +28,10 @@ void addHarmonics(const Vec3d& d, double* out) {
     const double r = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
     const double c = d.z / r;
     const double s = std::sqrt(std::max(0.0, 1.0 - c * c));
-    const double phi = std::atan2(d.y, d.x);
+    // cos(mφ), sin(mφ) by rotation from the bond's azimuth (a bond along z has none: φ = 0).
+    const double rho = std::sqrt(d.x * d.x + d.y * d.y);
+    const double c1 = rho > 0.0 ? d.x / rho : 1.0, s1 = rho > 0.0 ? d.y / rho : 0.0;
+    double cm = 1.0, sm = 0.0;
     for (int m = 0; m <= kL; ++m) {
         // Associated Legendre P_6^m(c) by the upward recurrence in l from P_m^m.
         double pmm = 1.0;
@@ -45,8 +48,11 @@ void addHarmonics(const Vec3d& d, double* out) {
             p = cur;
         }
         const double a = norms[m] * p;
-        out[2 * m] += a * std::cos(m * phi);
-        out[2 * m + 1] += a * std::sin(m * phi);
+        out[2 * m] += a * cm;
+        out[2 * m + 1] += a * sm;
+        const double next = cm * c1 - sm * s1;
+        sm = sm * c1 + cm * s1;
+        cm = next;
     }
 }
 
