@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PairCollide over 343 particles in the 7000-twip gas box, for every k, as the gas tick calls it.
 #include <benchmark/benchmark.h>
 

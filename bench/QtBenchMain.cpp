@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main of the benchmarks that paint through widgets: they need an application; the offscreen
 // platform serves when there is no display.
 #include <benchmark/benchmark.h>

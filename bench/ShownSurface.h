@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A drawing surface shown in a 1920 x 1080 window: a synchronous repaint of it, as a window's tick
 // asks for one, goes through the widget's real paint path (paint event, backing store, flush).
@@ -7,10 +9,12 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <chrono>
 #include <memory>
 
 #include "CajaWidget.h"
 #include "ScreenFit.h"
+#include "VectorState.h"
 
 namespace kin::bench {
 
@@ -45,6 +49,25 @@ void tickWithRepaint(benchmark::State& state, CajaModel& model, Step&& step, con
     for (auto _ : state) {
         step();
         shown.repaint();
+    }
+}
+
+// Times the step alone, each after a repaint of `model`'s surface (not timed), as a window's tick
+// follows the frame painted after the last one: what the paint leaves in the processor is the
+// step's to pay, as live. state.range(0) = 1 starts the step as the window's tick starts, with
+// the vector registers' upper halves cleared; 0 leaves them as the paint left them.
+template <class Step>
+void stepAfterPaint(benchmark::State& state, CajaModel& model, Step&& step, const LayoutExtent* fitted = nullptr) {
+    ShownSurface shown(model, fitted);
+    if (!shown.exposed()) state.SkipWithError("the window was never exposed");
+    const bool cleared = state.range(0) != 0;
+    for (auto _ : state) {
+        shown.repaint();
+        const auto start = std::chrono::steady_clock::now();
+        if (cleared) clearUpperVectorHalves();
+        step();
+        benchmark::ClobberMemory();
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
 }
 

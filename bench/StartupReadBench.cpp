@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The simulator's start-up read and rewrite of the calibration file: the usual two-line file, and
 // the longest read a hostile file can ask for (a count line that runs past the read limit).
 #include <benchmark/benchmark.h>

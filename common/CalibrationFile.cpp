@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "CalibrationFile.h"
 
 #include <sys/stat.h>
@@ -32,6 +34,12 @@ std::string crlf(const std::string& line) { return line + "\r\n"; }
 QString calibrationFilePath() {
     const QString folder = privateRuntimeFolder();
     return folder.isEmpty() ? QString() : QDir(folder).filePath(QStringLiteral("Optim_boles.txt"));
+}
+
+void removeLeftoverCalibrationWrites() {
+    const QString folder = privateRuntimeFolder();
+    // A minute is far longer than any write of a few bytes, so the other program's is left alone.
+    if (!folder.isEmpty()) removeLeftoverParts(QFile::encodeName(folder).toStdString(), "Optim_boles.txt", 60);
 }
 
 bool writeLauncherCalibration(int16_t count) {

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The calibration hand-off file Optim_boles.txt, the only channel between the launcher and the
 // simulator. It lives in the per-user private runtime folder (PrivateFolder.h). Only a regular
@@ -16,6 +18,10 @@ namespace kin {
 
 // The one place that names the file; both programs use it. Empty when no private folder exists.
 QString calibrationFilePath();
+
+// Removes what writes of the file left beside it when their program was ended mid-way (a signal
+// between the temporary file's creation and its rename).
+void removeLeftoverCalibrationWrites();
 
 // The readers take at most this many bytes of the file; a longer file fails where it is cut.
 inline constexpr std::size_t kCalibrationReadLimit = 16 * 1024 * 1024;

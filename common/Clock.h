@@ -1,6 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The time source of every core: monotonic seconds. Cores never read a clock themselves, so a test
-// can make ten seconds pass without waiting.
+// can make ten seconds pass without waiting (tests use FakeClock, in tests/support/).
 namespace kin {
 
 class Clock {
@@ -13,18 +15,6 @@ public:
 class SteadyClock final : public Clock {
 public:
     double seconds() const override;
-};
-
-// A clock that moves only when told to.
-class FakeClock final : public Clock {
-public:
-    explicit FakeClock(double start = 1000.0) : now_(start) {}
-    double seconds() const override { return now_; }
-    void advance(double s) { now_ += s; }
-    void set(double s) { now_ = s; }
-
-private:
-    double now_;
 };
 
 }  // namespace kin

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The contact rule of hard spheres shared by the simulator and the launcher's animations: ball k
 // against every ball of higher index. A pair touches when 0 < r <= 1, r being the centre distance

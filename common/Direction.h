@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A ball's displacement along a random direction, shared by the simulator's set-ups and the
 // launcher's animations: one draw, order := ⌊6·rnd + 1⌋, picks which of the six orders of the

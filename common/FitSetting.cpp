@@ -1,22 +1,35 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "FitSetting.h"
 
-#include <memory>
-
-#include <QSettings>
+#include "SettingsStore.h"
 
 namespace kin {
 
 namespace {
-// One store for both programs, so a classroom's choice holds for the launcher and the simulator.
-std::unique_ptr<QSettings> store() {
-    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Partilab"),
-                                       QStringLiteral("Pantalla"));
-}
 const QString kKey = QStringLiteral("AjustarALaPantalla");
+const QString kProjectorKey = QStringLiteral("VistaPerAProjector");
+
+// One store for both programs, so a classroom's choice holds for the launcher and the simulator.
+std::unique_ptr<QSettings> store() { return openSettings(QStringLiteral("Pantalla")); }
 }  // namespace
 
-bool fitToScreenChosen() { return store()->value(kKey, true).toBool(); }
+bool fitToScreenChosen() {
+    const auto settings = store();
+    return !settings || settings->value(kKey, true).toBool();
+}
 
-void rememberFitToScreen(bool on) { store()->setValue(kKey, on); }
+void rememberFitToScreen(bool on) {
+    if (const auto settings = store()) settings->setValue(kKey, on);
+}
+
+bool projectorViewChosen() {
+    const auto settings = store();
+    return settings && settings->value(kProjectorKey, false).toBool();
+}
+
+void rememberProjectorView(bool on) {
+    if (const auto settings = store()) settings->setValue(kProjectorKey, on);
+}
 
 }  // namespace kin

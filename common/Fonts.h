@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The windows name the fonts of the desktop they were designed on (Arial, Arial Black,
 // MS Sans Serif, Wingdings); this maps them to the free fonts the project installs, Liberation

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The balls near ball k, found with one scan for two passes over k that only k moves between: the
 // liquid tick takes k's contacts with the later balls, moves k, then removes k's overlaps with all

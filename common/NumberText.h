@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The number text both programs write into the calibration file, text boxes and tables:
 // a leading blank for a value that is not negative, "." as decimal point under every locale,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The random placement of a ball in a box shared by the simulator's gas and the launcher's
 // animations: each coordinate is a whole number of twips drawn in [0, extent - diameter - 1), and

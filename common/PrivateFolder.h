@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The per-user folder that holds the calibration file, the simulator's lock and its socket. It
 // must be ours alone (a real folder, owned by us, no access for group or others), or another user

@@ -1,17 +1,16 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Random.h"
 
 #include <chrono>
 
 namespace kin {
 
-namespace {
-// 53 random bits scaled into [0, 1): never reaches 1.
-double unit(std::mt19937_64& e) { return static_cast<double>(e() >> 11) * 0x1.0p-53; }
-}  // namespace
+double unitInterval(std::mt19937_64& engine) { return static_cast<double>(engine() >> 11) * 0x1.0p-53; }
 
 ClockSeededRandom::ClockSeededRandom() { reseed(); }
 
-double ClockSeededRandom::next() { return unit(engine_); }
+double ClockSeededRandom::next() { return unitInterval(engine_); }
 
 void ClockSeededRandom::reseed() {
     // The clock alone would repeat a seed when two reseeds fall in the same clock tick.
@@ -20,14 +19,6 @@ void ClockSeededRandom::reseed() {
     std::seed_seq seq{static_cast<std::uint32_t>(t), static_cast<std::uint32_t>(t >> 32),
                       static_cast<std::uint32_t>(reseeds_), static_cast<std::uint32_t>(engine_())};
     engine_.seed(seq);
-}
-
-double FakeRandom::next() {
-    ++draws;
-    if (sequence_.empty()) return unit(engine_);
-    const double v = sequence_[index_];
-    index_ = (index_ + 1) % sequence_.size();
-    return v;
 }
 
 }  // namespace kin

@@ -1,9 +1,10 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The uniform random source of every core: values in [0, 1), never 1, reseeded from the clock by
-// the set-ups. Tests pass a FakeRandom with a scripted sequence.
+// the set-ups. Tests pass a FakeRandom (tests/support/) with a scripted sequence.
 #include <cstdint>
 #include <random>
-#include <vector>
 
 namespace kin {
 
@@ -26,21 +27,7 @@ private:
     std::uint64_t reseeds_ = 0;
 };
 
-// Plays back a fixed sequence (cycling), or a reproducible pseudo-random stream when none is given.
-class FakeRandom final : public Random {
-public:
-    FakeRandom() : engine_(12345) {}
-    explicit FakeRandom(std::vector<double> sequence) : sequence_(std::move(sequence)), engine_(12345) {}
-    double next() override;
-    void reseed() override { ++reseeds; }
-    void setSequence(std::vector<double> s) { sequence_ = std::move(s); index_ = 0; }
-    int reseeds = 0;
-    int draws = 0;
-
-private:
-    std::vector<double> sequence_;
-    std::size_t index_ = 0;
-    std::mt19937_64 engine_;
-};
+// 53 random bits of the engine scaled into [0, 1): never reaches 1.
+double unitInterval(std::mt19937_64& engine);
 
 }  // namespace kin

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How every reader of the calibration file takes its items: one item per line, leading blanks
 // skipped, the item ends at the first comma; the numeric value of an item is that of its longest

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Number storage rules shared by both programs: stored values are float or int16_t, arithmetic is
 // done in double, and a conversion to a whole number rounds to nearest with ties to even.

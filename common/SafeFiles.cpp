@@ -1,10 +1,15 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "SafeFiles.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <ctime>
 #include <random>
 
 namespace kin {
@@ -98,20 +103,76 @@ int createNewFile(const std::string& folder, const std::string& prefix, const st
     return -1;
 }
 
-bool replaceFile(const std::string& path, std::string_view bytes, mode_t mode) {
-    const std::string folder = folderOf(path);
-    std::string temp;
-    const int fd = createNewFile(folder, '.' + nameOf(path), ".part", mode, temp);
+namespace {
+
+// Writes `bytes` into a new file beside `path`; its name in `temp`.
+bool writeBeside(const std::string& path, std::string_view bytes, mode_t mode, std::string& temp) {
+    const int fd = createNewFile(folderOf(path), '.' + nameOf(path), ".part", mode, temp);
     if (fd < 0) return false;
     bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
-    // rename acts on the name itself: a link at the path is replaced, its target left alone.
-    if (ok && ::rename(temp.c_str(), path.c_str()) == 0) {
-        syncFolder(folder);
-        return true;
+    if (!ok) ::unlink(temp.c_str());
+    return ok;
+}
+
+bool isFolder(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+}  // namespace
+
+bool replaceFile(const std::string& path, std::string_view bytes, mode_t mode) { return replaceFiles({{path, bytes}}, mode); }
+
+bool replaceFiles(const std::vector<FileContent>& files, mode_t mode) {
+    std::vector<std::string> temps;
+    bool ok = true;
+    for (const FileContent& f : files) {
+        std::string temp;
+        ok = !isFolder(f.path) && writeBeside(f.path, f.bytes, mode, temp);
+        if (!ok) break;
+        temps.push_back(temp);
     }
-    ::unlink(temp.c_str());
-    return false;
+    // rename acts on the name itself: a link at the path is replaced, its target left alone.
+    for (std::size_t i = 0; ok && i < temps.size(); ++i) {
+        ok = ::rename(temps[i].c_str(), files[i].path.c_str()) == 0;
+        if (ok) {
+            syncFolder(folderOf(files[i].path));
+            temps[i].clear();
+        }
+    }
+    for (const std::string& temp : temps)
+        if (!temp.empty()) ::unlink(temp.c_str());
+    return ok;
+}
+
+bool renameNoReplace(const std::string& from, const std::string& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    // A file system without that rename: a hard link is made only under a free name too.
+    if (::link(from.c_str(), to.c_str()) != 0) return false;
+    ::unlink(from.c_str());
+    return true;
+}
+
+void removeLeftoverParts(const std::string& folder, const std::string& prefix, double ageSeconds) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return;
+    const std::string start = '.' + prefix + '-';
+    const std::string end = ".part";
+    const std::time_t now = std::time(nullptr);
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        // The names createNewFile gives: the prefix, a dash, six letters, the suffix.
+        if (name.size() != start.size() + 6 + end.size() || name.compare(0, start.size(), start) != 0 ||
+            name.compare(name.size() - end.size(), end.size(), end) != 0)
+            continue;
+        struct stat st {};
+        if (::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) continue;
+        if (st.st_uid == ::geteuid() && std::difftime(now, st.st_mtime) > ageSeconds)
+            ::unlinkat(::dirfd(dir), entry->d_name, 0);
+    }
+    ::closedir(dir);
 }
 
 }  // namespace kin

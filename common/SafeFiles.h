@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading and writing files in places that others may have tampered with. A read opens only a
 // regular file: a link is not followed, a FIFO or a device neither blocks nor is read, and at most
@@ -8,6 +10,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ReadingRule.h"
 
@@ -43,5 +46,22 @@ int createNewFile(const std::string& folder, const std::string& prefix, const st
 // written and synced beside it and then renamed over it. False, with nothing changed, when that
 // cannot be done (for example a folder stands at the path).
 bool replaceFile(const std::string& path, std::string_view bytes, mode_t mode);
+
+// The same for several files that belong together: all of them are written beside their paths
+// before any is renamed, and a folder at any of the paths fails the whole before anything changes.
+struct FileContent {
+    std::string path;
+    std::string_view bytes;
+};
+bool replaceFiles(const std::vector<FileContent>& files, mode_t mode);
+
+// Gives the file at `from` the name `to` only when nothing stands at `to` (not even a dangling
+// link). False when the name is taken (errno EEXIST) or the rename fails.
+bool renameNoReplace(const std::string& from, const std::string& to);
+
+// Removes the hidden files `.<prefix>-XXXXXX.part` that writes in `folder` left when their program
+// was ended in the middle (a write takes well under `ageSeconds`, so a younger one may still be
+// another program's write in progress).
+void removeLeftoverParts(const std::string& folder, const std::string& prefix, double ageSeconds);
 
 }  // namespace kin

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The layout scale both programs choose from the screen at start-up.
 #include <initializer_list>
@@ -42,6 +44,11 @@ inline ScreenScaleChoice chooseScreenScale(double widthTwips, double heightTwips
     }
     return {0.78125f, true};
 }
+
+// The layout scale a program lays its windows out at. With "Ajustar a la pantalla" on, every screen
+// takes the layout of scale 1, the one the documents' numbers come from (the container's side and so
+// the volumes and pressures), and the view fits it to the window; off, the rule's own choice.
+inline ScreenScaleChoice layoutScale(ScreenScaleChoice byRule, bool fitted) { return fitted ? ScreenScaleChoice{} : byRule; }
 
 // Twips per pixel from the screen's logical DPI (15 at 96 DPI).
 inline double twipsPerPixel(double logicalDpi) { return logicalDpi > 0 ? 1440.0 / logicalDpi : 15.0; }

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The start-up window both programs open first (`ControlPantalla`): light blue, showing nothing,
 // with one 1 ms tick of `Timer1` that does the program's start-up work once.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "TwipsPlacement.h"
 
 #include <cmath>
@@ -17,7 +19,7 @@ double twipsPerPixelOf(const QWidget* w) { return twipsPerPixel(w->logicalDpiX()
 
 TwipsView viewOf(const QWidget* w) {
     for (const QWidget* area = w; area; area = area->parentWidget()) {
-        if (const ScreenFit* fit = ScreenFit::of(*area)) return {twipsPerPixelOf(w), fit->view().fit};
+        if (const ScreenFit* fit = ScreenFit::of(*area)) return {twipsPerPixelOf(w), fit->view().fit, fit->projecting()};
     }
     return {twipsPerPixelOf(w), {}};
 }

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where a control of either program goes on the screen: its place and size are given in twips
 // (1/1440 inch) and become pixels through the screen's logical DPI, so a window keeps its design

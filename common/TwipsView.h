@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a window shows its layout in twips: pixels per twip from the screen's logical DPI, times a
 // uniform view factor that fits the layout to the window's inside, and an offset that centres it.
@@ -19,14 +21,13 @@ struct ViewFit {
     double offsetX = 0, offsetY = 0;  // logical pixels
 };
 
-// The largest uniform magnification of a layout that fits the area, centred where one dimension is
-// left over. A layout larger than the area in either dimension is shown as designed: not shrunk,
-// and from the area's top left corner.
+// The largest uniform factor at which a layout fits the area, centred where one dimension is left
+// over: a magnification on a large screen, a reduction on a screen smaller than the layout (the
+// layout of scale 1 on every screen keeps everything in reach). An empty area keeps the factor 1.
 inline ViewFit fitView(double areaWidth, double areaHeight, double layoutWidth, double layoutHeight) {
     ViewFit v;
-    if (layoutWidth <= 0 || layoutHeight <= 0) return v;
+    if (layoutWidth <= 0 || layoutHeight <= 0 || areaWidth <= 0 || areaHeight <= 0) return v;
     const double factor = std::min(areaWidth / layoutWidth, areaHeight / layoutHeight);
-    if (factor < 1) return v;
     v.factor = factor;
     v.offsetX = std::max(0.0, std::floor((areaWidth - layoutWidth * factor) / 2));
     v.offsetY = std::max(0.0, std::floor((areaHeight - layoutHeight * factor) / 2));
@@ -34,8 +35,13 @@ inline ViewFit fitView(double areaWidth, double areaHeight, double layoutWidth, 
 }
 
 struct TwipsView {
+    // The projector view's text (as large as a control's box holds, up to this) and lines, against
+    // the design's.
+    static constexpr double kProjectorText = 1.25, kProjectorLines = 2;
+
     double twipsPerPixel = 15;  // at the factor 1
     ViewFit fit;
+    bool projector = false;  // "Vista per a projector"
 
     double pixelsPerTwip() const { return fit.factor / twipsPerPixel; }
     // A length in twips on the screen, and back (the mouse's twips).

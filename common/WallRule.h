@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The walls of a box on one axis, as the liquid and the launcher's animations meet them: the
 // displacement is reversed by the position alone (at or past either wall), then the ball moves;

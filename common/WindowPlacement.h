@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Maximised windows also where no window manager maximises them (a bare X server, a kiosk):
 // the window first takes the screen's available area, then asks to be maximised.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes in the calibration file. The reader must neither crash nor hang, must read the same
 // items however the bytes arrive, and must end with a side count the particle slots can hold. On
 // the file itself, the start-up must read what the reader reads and leave " 0", " 0"; a scene stamp

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The animated box of the title window: 100 coloured balls drifting in a 3-D box seen in oblique
 // projection, let out of the visible square on the left and at the top; and the restacking that

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The hard balls of the launcher's two animations in their invisible 3-D box: the per-ball arrays,
 // the placement without overlap, the random directions, the walls and the oblique projection.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The calibration of the particle count (window `Optim_Boles`): trials of ten ticks with a growing
 // number of balls, moved and drawn unseen in the background colour, as long as ten ticks fit in

@@ -1,6 +1,10 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ControlPantalla.h"
 
 #include <QCloseEvent>
+
+#include "FitSetting.h"
 
 namespace kin::launcher {
 
@@ -11,7 +15,7 @@ ControlPantalla::ControlPantalla(std::function<void(ScreenScaleChoice)> chosen) 
 void ControlPantalla::tick() {
     done_ = true;
     const QSizeF inside = insideTwips();
-    chosen_(chooseScreenScale(inside.width(), inside.height(), kTitleLayoutExtent));
+    chosen_(layoutScale(chooseScreenScale(inside.width(), inside.height(), kTitleLayoutExtent), fitToScreenChosen()));
     close();
 }
 

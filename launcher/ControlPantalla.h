@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The launcher's start-up window: maximised, light blue, showing nothing; its one 1 ms tick
 // chooses the layout scale from the screen and hands over to the calibration.

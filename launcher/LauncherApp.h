@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The launcher's run from start to end: the start-up window chooses the scale, the calibration
 // window measures and writes the count, then the title window stays until the pupil leaves.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the launcher asks of the desktop: start a program without waiting, show a message box,
 // set the application-wide pointer, end the program. The windows use this interface only, so

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "OptimBoles.h"
 
 #include <algorithm>
@@ -72,13 +74,13 @@ void OptimBoles::load() {
 }
 
 LayoutExtent OptimBoles::layoutExtent() const {
-    // The surface, and the caption with the longest row of squares beside it (one square to spare:
-    // larger fonts do not grow exactly in proportion).
+    // The surface, and the caption with the longest row of squares beside it (two squares to spare:
+    // fonts do not grow or shrink exactly in proportion).
     const double t = twipsPerPixelOf(this);
     const QFontMetricsF optim(boldFont(lblOptim_->font().family(), kOptimPoints), this);
     const QFontMetricsF punts(boldFont(lblPunts_->font().family(), kPuntsPoints), this);
     const double row = kOptimLeft + (optim.horizontalAdvance(kOptimCaption) +
-                                     punts.horizontalAdvance(QString(kMostSquares + 1, QChar(kFilledSquare)))) * t;
+                                     punts.horizontalAdvance(QString(kMostSquares + 2, QChar(kFilledSquare)))) * t;
     return {std::max(double(model_.left + model_.width), row), double(model_.top + model_.height)};
 }
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The calibration window `Optim_Boles`: the caption, the growing row of squares (one per passed
 // trial), the unseen balls on `Caja` and the benchmark timer. Each tick moves the balls and

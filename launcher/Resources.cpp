@@ -1,9 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Resources.h"
 
 #include <algorithm>
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QPainter>
 
 namespace kin::launcher {
@@ -43,14 +46,44 @@ QCursor handCursor(const QString& folder) {
     return QCursor(hand, kHandFingertip.x(), kHandFingertip.y());
 }
 
+double coverScale(QSize pictureSize, QSize cover) {
+    if (cover.isEmpty() || pictureSize.isEmpty()) return 1;
+    return std::max({1.0, double(cover.width()) / pictureSize.width(), double(cover.height()) / pictureSize.height()});
+}
+
 void drawPicture(QPainter& painter, const QImage& picture, double twipsPerPixel, QSize cover) {
     if (picture.isNull()) return;
+    const QSizeF plain = picture.deviceIndependentSize();
     double f = kPictureTwipsPerPixel / twipsPerPixel;
-    if (!cover.isEmpty())
-        f = std::max({f, double(cover.width()) / picture.width(), double(cover.height()) / picture.height()});
+    if (!cover.isEmpty()) f = std::max({f, cover.width() / plain.width(), cover.height() / plain.height()});
     // A magnified picture (or one on a high-DPI screen) is interpolated, not drawn in blocks of pixels.
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRectF(0, 0, picture.width() * f, picture.height() * f), picture, QRectF(picture.rect()));
+    painter.drawImage(QRectF(0, 0, plain.width() * f, plain.height() * f), picture, QRectF(picture.rect()));
+}
+
+namespace {
+constexpr int kVariantRatios[] = {1, 2, 4};
+// A picture may be magnified by this much before a sharper variant is taken.
+constexpr double kTolerableMagnification = 1.25;
+
+}  // namespace
+
+QString sharpVariant(const QString& path, double devicePixels) {
+    QString chosen = path;
+    for (const int ratio : kVariantRatios) {
+        const QString candidate = variantPath(path, ratio);
+        if (ratio > 1 && !QFileInfo::exists(candidate)) break;
+        chosen = candidate;
+        if (devicePixels <= ratio * kTolerableMagnification) break;
+    }
+    return chosen;
+}
+
+int variantRatio(const QString& path) {
+    for (const int ratio : kVariantRatios) {
+        if (ratio > 1 && path.contains(QStringLiteral("@%1x.").arg(ratio))) return ratio;
+    }
+    return 1;
 }
 
 }  // namespace kin::launcher

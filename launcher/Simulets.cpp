@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Simulets.h"
 
 #include <QCloseEvent>
@@ -70,7 +72,7 @@ Simulets::Simulets(Random& random, LauncherServices& services, QString folder)
     setWindowIcon(QIcon(loadPicture(folder_, kIconPicture)));
 
     backdrop_ = named(new Backdrop(this, QColor(192, 192, 255)), "SimuletsFons");
-    backdrop_->setPicture(loadCompactPicture(QDir(folder_).filePath(kBackgroundPicture)));
+    backdrop_->setPictureFile(QDir(folder_).filePath(kBackgroundPicture));
     backdrop_->onHover = [this] { ClearHoverBorders(); };
     setCentralWidget(backdrop_);
 
@@ -134,6 +136,7 @@ void Simulets::buildMenus() {
     connect(sortir, &QAction::triggered, this, [this] { leave(); });
     opcions->addSeparator();
     fit_->addMenuItem(opcions);
+    fit_->addProjectorMenuItem(opcions);
 
     QAction* simulet = named(menuBar()->addAction(QStringLiteral("Kinetra")), "SimuletP");
     connect(simulet, &QAction::triggered, this, [this] { StartCompanion(kSimulatorPath); });

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The title window `Simulets`: the subtitle that starts the simulator, the model's name, the exit
 // label, the menus, the two picture pages and the animated box of balls, laid out in twips at the

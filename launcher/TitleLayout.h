@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The layout of the title window `Simulets` in twips, with the pictures of its two pages and the
 // size of its animated box, before and after `ApplyScreenScale`.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The small widgets of the launcher's windows: a label that reports hover and click, a picture
 // box that shows its picture from the top left corner (a plain panel when the picture is
@@ -45,7 +47,10 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
 
 private:
+    void readPicture();
+
     QString file_;
+    QString shownFile_;  // the variant read, as sharp as the box shows it
     QImage picture_;
     double factor_ = 1;
 };
@@ -53,7 +58,9 @@ private:
 class Backdrop : public QWidget {
 public:
     Backdrop(QWidget* parent, QColor colour);
-    void setPicture(QImage picture);
+    // The texture's file; the variant kept is the one as sharp as the backdrop shows it.
+    void setPictureFile(QString path);
+    const QImage& picture() const { return picture_; }
     // cover: the picture fills the whole backdrop at any size; else it is drawn at its own size
     // (times the factor) from the top left corner.
     void setFit(double factor, bool cover);
@@ -62,9 +69,14 @@ public:
 protected:
     void paintEvent(QPaintEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
+    void choosePicture();
+
     QColor colour_;
+    QString file_, shownFile_;
+    QSize plainSize_;
     QImage picture_;
     double factor_ = 1;
     bool cover_ = false;

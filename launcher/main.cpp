@@ -1,13 +1,21 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Partilab: the launcher. Calibrates the particle count for this computer, then starts the
 // simulator from its title window.
+#include <memory>
+
 #include <QApplication>
 #include <QIcon>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
 
+#include "AccessibleNames.h"
+#include "CalibrationFile.h"
 #include "Clock.h"
+#include "DisplayCheck.h"
 #include "Fonts.h"
+#include "KeyboardAccess.h"
 #include "LauncherApp.h"
 #include "LauncherServices.h"
 #include "PrivateFolder.h"
@@ -24,7 +32,10 @@ int main(int argc, char* argv[]) {
 #endif
     // Before the toolkit looks for its runtime folder: ours, checked private, for both of us.
     kin::usePrivateRuntimeFolder();
+    kin::removeLeftoverCalibrationWrites();
+    auto displayCheck = std::make_unique<kin::DisplayCheck>("Partilab");
     QApplication app(argc, argv);
+    displayCheck.reset();
     QApplication::setApplicationName(QStringLiteral("Partilab"));
     // The installed desktop entry, so that docks and task bars show its name and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("partilab"));
@@ -32,6 +43,8 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
     kin::installFontSubstitutes();
     kin::installToolkitCatalan();
+    kin::installAccessibleNames(app);
+    kin::installKeyboardAccess(app);
     const QString folder = kin::launcher::launcherFolder();
     QApplication::setWindowIcon(QIcon(kin::launcher::loadPicture(folder, kin::launcher::kIconPicture)));
 

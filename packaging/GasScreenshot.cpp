@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kin_gas_screenshot OUTPUT.png: the real gas window, maximised on the offscreen platform's screen
 // (its size comes from the platform's configuration), as the pupil sees it once the first
 // pressure has been measured. The software centres show it beside the program's
@@ -5,28 +7,19 @@
 #include <cstdio>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QScrollBar>
+#include <QThread>
 #include <QScreen>
 
-#include "Clock.h"
+#include "FakeClock.h"
+#include "FakeRandom.h"
 #include "Fonts.h"
 #include "GasEM3.h"
 #include "GasScene.h"
 #include "Gravetat.h"
-#include "Random.h"
 #include "ScreenScale.h"
-
-namespace {
-
-void runFor(int milliseconds) {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < milliseconds) QApplication::processEvents(QEventLoop::AllEvents, 10);
-}
-
-}  // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -57,17 +50,34 @@ int main(int argc, char* argv[]) {
     kin::GasEM3 window(env, scene);
     if (!window.load()) return 1;
 
-    runFor(1000);       // the particles leave their starting places
-    clock.advance(10);  // the first measuring period ends at the next tick
+    // The clocks are ticked by hand, never by the event loop (which runs only without its timers),
+    // so the picture does not depend on how fast the build machine is.
+    const auto tick = [&] { QMetaObject::invokeMethod(window.tmrRellotge(), "timeout"); };
+    // Until the window has kept the same place and size a while (it is maximised, then laid out).
+    const auto settle = [&window] {
+        QRect last;
+        for (int still = 0, n = 0; still < 20 && n < 2000; ++n) {
+            QApplication::processEvents(QEventLoop::X11ExcludeTimers);
+            still = window.geometry() == last ? still + 1 : 0;
+            last = window.geometry();
+            QThread::msleep(1);
+        }
+    };
+    settle();  // maximised on the screen
+    // One step warmer on the temperature bar: the window then shows the temperature too.
+    auto* bar = window.findChild<QScrollBar*>(QStringLiteral("VScrollTemp"));
+    if (bar) bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    for (int n = 0; n < 100; ++n) tick();  // the particles leave their starting places
+    clock.advance(10);                     // the first measuring period ends at the next tick
     auto* pressure = window.findChild<QLineEdit*>(QStringLiteral("txtPres"));
-    QElapsedTimer t;
-    t.start();
-    while (pressure && pressure->text().isEmpty() && t.elapsed() < 5000) runFor(20);
-    if (!pressure || pressure->text().isEmpty()) {
-        std::fprintf(stderr, "kin_gas_screenshot: no pressure was shown\n");
+    auto* temperature = window.findChild<QLineEdit*>(QStringLiteral("txtTemp"));
+    for (int n = 0; pressure && pressure->text().isEmpty() && n < 1000; ++n) tick();
+    if (!pressure || pressure->text().isEmpty() || !temperature || temperature->text().isEmpty()) {
+        std::fprintf(stderr, "kin_gas_screenshot: no pressure or no temperature was shown\n");
         return 1;
     }
-    runFor(300);
+    for (int n = 0; n < 30; ++n) tick();
+    settle();
     if (!window.grab().save(args[1])) {
         std::fprintf(stderr, "kin_gas_screenshot: cannot write %s\n", argv[1]);
         return 1;

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ResourceFiles.h"
 
 #include <set>
@@ -13,12 +15,17 @@ std::vector<std::string> resourceFiles() {
     for (const QString& p : {launcher::kSimulatorPath, launcher::kBackgroundPicture, launcher::kIconPicture,
                              launcher::kHandPicture})
         files.insert(p.toStdString());
-    // The title window's picture pages at each layout scale.
+    for (int ratio : launcher::kTextureVariantRatios)
+        files.insert(launcher::variantPath(launcher::kBackgroundPicture, ratio).toStdString());
+    // The title window's picture pages at each layout scale, and their sharper variants.
     for (float scale : {1.0f, 0.78125f, 1.125f}) {
         launcher::TitleLayout layout;
         launcher::ApplyScreenScale(layout, scale);
-        files.insert(layout.picSobrePicture);
-        files.insert(layout.picRecomPicture);
+        for (const std::string& page : {layout.picSobrePicture, layout.picRecomPicture}) {
+            files.insert(page);
+            for (int ratio : launcher::kPageVariantRatios)
+                files.insert(launcher::variantPath(QString::fromStdString(page), ratio).toStdString());
+        }
     }
     // What the scene windows' menus open.
     const std::string folder = std::string(kResourceFolderName) + "/";

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a calibration trial times with 400 balls: the motion step, the painting of one frame of
 // the unseen balls, and the whole tick as the window does it (motion, then a synchronous repaint
 // of the drawing surface). Also the title window's animation step with its 100 balls.
@@ -10,6 +12,8 @@
 #include "CajaPainter.h"
 #include "CajaWidget.h"
 #include "Calibration.h"
+#include "FakeClock.h"
+#include "FakeRandom.h"
 #include "ShownSurface.h"
 
 namespace {

@@ -1,5 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The liquid's tick with 343 particles, the painting of one frame at 1920 x 1080, both together,
-// and bare loops of the tick's distance computations (about 176 000) to compare the tick with.
+// the tick after a real paint, and bare loops of the tick's distance computations (about 176 000)
+// to compare the tick with.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -9,8 +12,10 @@
 #include <QImage>
 #include <QPainter>
 
+#include "BareLoop.h"
 #include "CajaPainter.h"
 #include "ContactRule.h"
+#include "FakeRandom.h"
 #include "LiquidScene.h"
 #include "ShownSurface.h"
 
@@ -102,6 +107,14 @@ void BM_LiquidTickWithRepaint343(benchmark::State& state) {
 }
 BENCHMARK(BM_LiquidTickWithRepaint343)->Unit(benchmark::kMicrosecond);
 
+// The step alone after each repaint, as the window's tick runs it (cleared 1) and as it ran before
+// the tick cleared the vector registers (cleared 0).
+void BM_LiquidStepAfterPaint343(benchmark::State& state) {
+    Liquid343 l;
+    kin::bench::stepAfterPaint(state, l.scene.caja, [&] { l.scene.step(); });
+}
+BENCHMARK(BM_LiquidStepAfterPaint343)->ArgName("cleared")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
 // The same, laid out for a 1920-pixel screen and fitted to the window, as a new user sees it.
 void BM_LiquidTickWithRepaint343FittedToHd(benchmark::State& state) {
     Liquid343 l(1.125f);
@@ -110,42 +123,20 @@ void BM_LiquidTickWithRepaint343FittedToHd(benchmark::State& state) {
 }
 BENCHMARK(BM_LiquidTickWithRepaint343FittedToHd)->Unit(benchmark::kMicrosecond);
 
-// How many balls of [from, to) lie within √limit of ball k: the float test of every ball, sixteen
-// at a time, which the compiler turns into vector instructions; no square root, no division.
-int nearCount(const kin::Gravetat& g, int k, int from, int to, float limit) {
-    const float *x = g.PosX.data(), *y = g.PosY.data(), *z = g.PosZ.data();
-    const float kx = x[k], ky = y[k], kz = z[k];
-    int near = 0;
-    int i = from;
-    for (; i + 16 <= to; i += 16) {
-        for (int t = 0; t < 16; ++t) {
-            const float dx = x[i + t] - kx, dy = y[i + t] - ky, dz = z[i + t] - kz;
-            near += dx * dx + dy * dy + dz * dz <= limit ? 1 : 0;
-        }
-    }
-    for (; i < to; ++i) {
-        const float dx = x[i] - kx, dy = y[i] - ky, dz = z[i] - kz;
-        near += dx * dx + dy * dy + dz * dz <= limit ? 1 : 0;
-    }
-    return near;
-}
-
-// The tick's 175 959 distance tests as a bare vectorised loop: the limit of what the tick's scans
-// can cost.
-int bareLoop(const kin::Gravetat& g) {
-    const int n = g.ParticleCount;
-    const float limit = g.Diameter * g.Diameter;
-    int near = 0;
-    for (int k = 0; k < n; ++k)
-        near += nearCount(g, k, k + 1, n, limit) + nearCount(g, k, 0, k, limit) + nearCount(g, k, k + 1, n, limit);
-    return near;
+// The tick's 175 959 distance tests as the bare loop does them, on the balls of `g`.
+kin::bench::BareLoopCount bareLoop(const kin::Gravetat& g) {
+    return kin::bench::bareLoop({g.PosX.data(), g.PosY.data(), g.PosZ.data(), g.ParticleCount, g.Diameter * g.Diameter},
+                                kin::bench::noChange);
 }
 
 void BM_BareVectorLoop343(benchmark::State& state) {
     Liquid343 l;
-    for (auto _ : state) benchmark::DoNotOptimize(bareLoop(l.g));
-    const int n = l.g.ParticleCount;
-    state.counters["distances"] = n * (n - 1) / 2.0 + n * (n - 1.0);
+    kin::bench::BareLoopCount done;
+    for (auto _ : state) {
+        done = bareLoop(l.g);
+        benchmark::DoNotOptimize(done);
+    }
+    state.counters["distances"] = double(done.tested);
 }
 BENCHMARK(BM_BareVectorLoop343)->Unit(benchmark::kMicrosecond);
 

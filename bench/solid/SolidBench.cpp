@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One solid tick with 343 particles at the hottest setting, and the frame it paints: the surface
 // `Caja` as it is on a 1920×1080 screen at 96 DPI (layout scale 1.125, 15 twips per pixel).
 #include <benchmark/benchmark.h>

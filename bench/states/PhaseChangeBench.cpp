@@ -1,10 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One frame of the changes-of-state model (kStepsPerFrame Verlet steps, and its share of the state
 // word and curve point) with 343 particles: in the cold crystal, in the hot crystal and in the
 // liquid.
 #include <benchmark/benchmark.h>
 
 #include "PhaseChangeModel.h"
-#include "Random.h"
+#include "FakeRandom.h"
 
 namespace {
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "CajaModel.h"
 
 #include <algorithm>
@@ -52,6 +54,17 @@ void CajaModel::toBack(int shapeId) {
     auto it = std::find(stacking_.begin(), stacking_.end(), shapeId);
     if (it == stacking_.end()) return;
     std::rotate(stacking_.begin(), it, it + 1);
+}
+
+void CajaModel::circlesToBackInTurn(int count) {
+    count = std::clamp(count, 0, kCircles);
+    // The other shapes move up to the front end, keeping their order; the circles fill the back.
+    auto kept = stacking_.end();
+    for (auto it = stacking_.end(); it != stacking_.begin();) {
+        --it;
+        if (*it >= count) *--kept = *it;
+    }
+    for (auto it = stacking_.begin(); it != kept; ++it) *it = static_cast<int16_t>(--count);
 }
 
 }  // namespace kin

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The picture of a drawing surface as plain data, in twips: the persistent drawing (filled regions
 // and lines), the rectangle shapes and the 400 circle shapes with their stacking order. The widget
@@ -15,6 +17,7 @@ struct CircleShape {
     Rgb outline{0, 0, 255};
     float width = 0, height = 0, left = 0, top = 0;
     bool visible = false;
+    bool operator==(const CircleShape&) const = default;
 };
 
 // A circle of that drawn size with its bounding square's top-left corner at (left, top).
@@ -31,6 +34,7 @@ struct RectShape {
     bool filled = false;    // false: transparent inside
     Rgb fill{0, 0, 0};
     bool visible = true;
+    bool operator==(const RectShape&) const = default;
 };
 
 struct Point {
@@ -68,12 +72,17 @@ public:
     // Shapes: ids 0..399 are the circles, kCircles + n is rectangle n.
     CircleShape& circle(int i) { return circles_[i]; }
     const CircleShape& circle(int i) const { return circles_[i]; }
+    const std::array<CircleShape, kCircles>& circles() const { return circles_; }
     RectShape& rect(int n) { return rects_[n]; }
     const RectShape& rect(int n) const { return rects_[n]; }
+    const std::array<RectShape, kMaxRects>& rects() const { return rects_; }
     int rectCount() const { return rectCount_; }
     int addRect(const RectShape& r);  // returns its index; placed at the back of all shapes
     void toFront(int shapeId);
     void toBack(int shapeId);
+    // As toBack(0), toBack(1), ..., toBack(count - 1), in one pass over the stacking: those
+    // circles at the back, count - 1 backmost, the other shapes in front in their order.
+    void circlesToBackInTurn(int count);
     // Shape ids from back to front.
     const std::vector<int16_t>& stacking() const { return stacking_; }
     void resetStacking();

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "CajaPainter.h"
 
 #include <algorithm>
@@ -30,12 +32,12 @@ void CajaPainter::paint(QPainter& p, const CajaModel& m, double t, double factor
 
 bool CajaPainter::drawingKept(const CajaModel& m, double t, double factor, QSize size, double dpr) const {
     return !drawing_.isNull() &&
-           drawingKey_ == DrawingKey{&m, m.drawingRevision(), m.background, size, factor / t, factor, dpr};
+           drawingKey_ == DrawingKey{&m, m.drawingRevision(), m.background, size, factor / t, factor, dpr, lineScale_};
 }
 
 void CajaPainter::paintFrame(QPainter& p, const CajaModel& m, double t, double factor, QSize size) {
     const double dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
-    const DrawingKey key{&m, m.drawingRevision(), m.background, size, factor / t, factor, dpr};
+    const DrawingKey key{&m, m.drawingRevision(), m.background, size, factor / t, factor, dpr, lineScale_};
     if (!(key == drawingKey_) || drawing_.isNull()) {
         // Circles drawn for another magnification or pixel ratio would never serve again.
         if (key.pixelsPerTwip != drawingKey_.pixelsPerTwip || key.factor != drawingKey_.factor ||
@@ -62,10 +64,18 @@ QRectF CajaPainter::drawnWithin(QSize size) {
     return QRectF(QPointF(0, 0), size).adjusted(-1, -1, 1, 1);
 }
 
-Footprints CajaPainter::footprints(const CajaModel& m, double t, double factor, QSize size, double dpr) const {
+const Footprints& CajaPainter::footprints(const CajaModel& m, double t, double factor, QSize size, double dpr) {
     const double s = factor / t;
+    const auto same = [&] {
+        const FootprintsKey& k = footprintsKey_;
+        return k.rectCount == m.rectCount() && k.size == size && k.pixelsPerTwip == s && k.factor == factor &&
+               k.devicePixelRatio == dpr && k.circles == m.circles() && k.rects == m.rects();
+    };
+    if (same()) return footprints_;
+    footprintsKey_ = {m.circles(), m.rects(), m.rectCount(), size, s, factor, dpr};
     const QRectF within = drawnWithin(size);
-    Footprints out(static_cast<std::size_t>(CajaModel::kCircles + m.rectCount()));
+    Footprints& out = footprints_;
+    out.assign(static_cast<std::size_t>(CajaModel::kCircles + m.rectCount()), Footprint{});
     for (int id : m.stacking()) {
         if (id < CajaModel::kCircles) {
             const CircleShape& c = m.circle(id);
@@ -179,7 +189,7 @@ void CajaPainter::paintDrawing(QPainter& p, const CajaModel& m, double s, double
     }
     p.setBrush(Qt::NoBrush);
     for (const auto& line : m.lines()) {
-        QPen pen(qc(line.colour), line.widthPixels * factor);
+        QPen pen(qc(line.colour), line.widthPixels * factor * lineScale_);
         pen.setCapStyle(Qt::SquareCap);
         p.setPen(pen);
         p.drawLine(QPointF(line.from.x * s, line.from.y * s), QPointF(line.to.x * s, line.to.y * s));

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Paints a CajaModel into any device: the regions, the lines, then the shapes in stacking order,
 // antialiased. It owns the circle sprites it draws with, so a painter that paints many frames
@@ -25,10 +27,14 @@ public:
     // The whole surface of `size` logical pixels from the painter's origin: the background, the
     // drawing and the shapes, as `paint` over a fill of the background.
     void paintFrame(QPainter& p, const CajaModel& model, double twipsPerPixel, double factor, QSize size);
+    // The drawing's lines this many times their width (the projector view's thicker lines).
+    void setLineScale(double scale) { lineScale_ = scale; }
     // Whether the kept copy of the background and the drawing still serves such a frame.
     bool drawingKept(const CajaModel& model, double twipsPerPixel, double factor, QSize size, double dpr) const;
-    // The footprint of each shape a frame of `model` draws, at a device pixel ratio of `dpr`.
-    Footprints footprints(const CajaModel& model, double twipsPerPixel, double factor, QSize size, double dpr) const;
+    // The footprint of each shape a frame of `model` draws, at a device pixel ratio of `dpr`; kept
+    // until asked for other shapes or another view (a tick's repaint asks twice: for the area to
+    // renew, then in the paint).
+    const Footprints& footprints(const CajaModel& model, double twipsPerPixel, double factor, QSize size, double dpr);
     // The same frame as `paintFrame`, painted over the frame before it in `target`, whose shapes
     // had the footprints `before`: the kept background and drawing go back only under the shapes'
     // footprints then and now, and the shapes are drawn again. `p` paints into `target`, the
@@ -63,9 +69,22 @@ private:
         Rgb background;
         QSize size;
         double pixelsPerTwip = 0, factor = 0, devicePixelRatio = 0;
+        double lineScale = 1;
         bool operator==(const DrawingKey&) const = default;
     };
     DrawingKey drawingKey_;
+    double lineScale_ = 1;
+    // What the kept footprints were found for: every shape's place, size and visibility (with
+    // their colours, which cost nothing to compare with them) and the view.
+    struct FootprintsKey {
+        std::array<CircleShape, CajaModel::kCircles> circles;
+        std::array<RectShape, CajaModel::kMaxRects> rects;
+        int rectCount = -1;
+        QSize size;
+        double pixelsPerTwip = 0, factor = 0, devicePixelRatio = 0;
+    };
+    FootprintsKey footprintsKey_;
+    Footprints footprints_;
     QImage drawing_;
     // Painting runs on one thread: the sprites need no lock.
     CircleSprites sprites_;

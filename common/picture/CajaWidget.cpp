@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "CajaWidget.h"
 
 #include <algorithm>
@@ -21,6 +23,12 @@ CajaWidget::CajaWidget(CajaModel& model, QWidget* parent) : QWidget(parent), mod
 
 TwipsView CajaWidget::view() const { return viewOf(this); }
 
+TwipsView CajaWidget::paintingView() {
+    const TwipsView v = view();
+    painter_.setLineScale(v.projector ? TwipsView::kProjectorLines : 1);
+    return v;
+}
+
 double CajaWidget::twipsPerPixel() const { return 1.0 / view().pixelsPerTwip(); }
 
 void CajaWidget::syncGeometry() {
@@ -30,13 +38,13 @@ void CajaWidget::syncGeometry() {
 
 void CajaWidget::paintEvent(QPaintEvent* e) {
     QPainter p(this);
-    const Footprints now = footprintsNow();
+    const Footprints& now = footprintsNow();
     const std::optional<PaintTarget> target = backingStoreTarget(p, *this);
     if (target && paintOverShown(p, *target, e->region(), now)) {
         shown_.footprints = now;
         return;
     }
-    const TwipsView v = view();
+    const TwipsView v = paintingView();
     painter_.paintFrame(p, model_, v.twipsPerPixel, v.fit.factor, size());
     // Painted into a pixmap or another image (a grab), the frame shown stays as it was.
     if (!paintsBackingStore(p, *this)) return;
@@ -47,7 +55,7 @@ void CajaWidget::paintEvent(QPaintEvent* e) {
               target ? target->offset : QPoint(), now};
 }
 
-Footprints CajaWidget::footprintsNow() const {
+const Footprints& CajaWidget::footprintsNow() {
     const TwipsView v = view();
     return painter_.footprints(model_, v.twipsPerPixel, v.fit.factor, size(), devicePixelRatioF());
 }
@@ -55,9 +63,8 @@ Footprints CajaWidget::footprintsNow() const {
 bool CajaWidget::paintOverShown(QPainter& p, const PaintTarget& target, const QRegion& asked, const Footprints& now) {
     if (!shown_.valid || target.serial != shown_.serial || target.offset != shown_.offset || covered()) return false;
     // All it renews must lie in what the painter may paint.
-    if (asked.rectCount() != 1 || !asked.boundingRect().contains(changedRect(shown_.footprints, now) & rect()))
-        return false;
-    const TwipsView v = view();
+    if (!changed_.of(shown_.footprints, now, rect()).subtracted(asked).isEmpty()) return false;
+    const TwipsView v = paintingView();
     return painter_.paintChanges(p, *target.image, target.offset, model_, v.twipsPerPixel, v.fit.factor, size(),
                                  shown_.footprints, now);
 }
@@ -116,12 +123,12 @@ double CajaWidget::refreshInterval() const {
 
 void CajaWidget::repaintShapes() {
     sinceRepaint_.start();
-    const TwipsView v = view();
+    const TwipsView v = paintingView();
     if (!shown_.valid || !painter_.drawingKept(model_, v.twipsPerPixel, v.fit.factor, size(), devicePixelRatioF())) {
         update();
         return;
     }
-    const QRect changed = changedRect(shown_.footprints, footprintsNow()) & rect();
+    const QRegion changed = changed_.of(shown_.footprints, footprintsNow(), rect());
     if (!changed.isEmpty()) update(changed);
 }
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The drawing surface `Caja`: paints a CajaModel with its own CajaPainter and reports mouse-down
 // positions in twips. Twips become pixels through the screen's logical DPI and the view factor of
@@ -47,8 +49,10 @@ protected:
     void hideEvent(QHideEvent*) override;
 
 private:
+    // The view, with the painter told how wide the view draws the lines.
+    TwipsView paintingView();
     // The footprints of the shapes as the model has them now.
-    Footprints footprintsNow() const;
+    const Footprints& footprintsNow();
     // Paints the changes over the frame shown, when that frame is this surface's last and untouched.
     bool paintOverShown(QPainter& p, const PaintTarget& target, const QRegion& asked, const Footprints& now);
     // Whether a widget above this one covers part of it (its repaints paint over this one's pixels).
@@ -68,6 +72,7 @@ private:
     } shown_;
     QElapsedTimer sinceRepaint_;      // since the last tick's repaint was asked for
     QBasicTimer pacing_;              // a tick's repaint waiting for the next refresh
+    ChangedArea changed_;  // what a tick's repaint renews
     CajaPainter painter_;  // with the circle sprites of this surface
 };
 

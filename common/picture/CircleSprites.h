@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Ready-drawn circle shapes for painting many small antialiased circles fast: each circle is drawn
 // once per fill, outline, size and sub-pixel offset (all in device pixels, sizes and offsets to an

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Footprint.h"
 
 #include <algorithm>
@@ -54,6 +56,57 @@ QRect changedRect(const Footprints& before, const Footprints& now) {
     for (const Footprints* frame : {&before, &now})
         for (const Footprint& f : *frame) r |= f.outer;
     return r;
+}
+
+QRegion ChangedArea::of(const Footprints& before, const Footprints& now, const QRect& within) {
+    // Square tiles; runs of marked tiles of a row that lie less than kJoined tiles apart are one
+    // rectangle (a request to the screen costs about as much as copying a few tiles).
+    constexpr int kTile = 32, kJoined = 4;
+    const QRect area = changedRect(before, now) & within;
+    if (area.isEmpty()) return {};
+    const int columns = (area.width() + kTile - 1) / kTile, rows = (area.height() + kTile - 1) / kTile;
+    tiles_.assign(std::size_t(columns) * std::size_t(rows), 0);
+    covered_.clear();
+    for (const Footprints* frame : {&before, &now})
+        for (const Footprint& f : *frame) coveredRects(f, covered_);
+    for (const QRect& c : covered_) {
+        const QRect r = c & area;
+        if (r.isEmpty()) continue;
+        const int left = (r.left() - area.left()) / kTile, right = (r.right() - area.left()) / kTile;
+        for (int row = (r.top() - area.top()) / kTile; row <= (r.bottom() - area.top()) / kTile; ++row)
+            std::memset(&tiles_[std::size_t(row) * std::size_t(columns) + std::size_t(left)], 1, std::size_t(right - left + 1));
+    }
+    // Each row's runs, as tall as the row; a row with the runs of the row above lengthens those.
+    rows_.clear();
+    std::size_t above = 0;  // the first rectangle of the row above
+    for (int row = 0; row < rows; ++row) {
+        const unsigned char* t = &tiles_[std::size_t(row) * std::size_t(columns)];
+        const int top = area.top() + row * kTile, bottom = std::min(top + kTile - 1, area.bottom());
+        const std::size_t start = rows_.size();
+        for (int c = 0; c < columns;) {
+            if (!t[c]) {
+                ++c;
+                continue;
+            }
+            int end = c;  // the last marked tile of the run
+            for (int next = c + 1; next < columns && next <= end + kJoined; ++next)
+                if (t[next]) end = next;
+            rows_.push_back(QRect(QPoint(area.left() + c * kTile, top),
+                                  QPoint(std::min(area.left() + (end + 1) * kTile - 1, area.right()), bottom)));
+            c = end + 1;
+        }
+        const auto sameColumns = [](const QRect& a, const QRect& b) { return a.left() == b.left() && a.right() == b.right(); };
+        if (start > above && rows_.size() - start == start - above &&
+            std::equal(rows_.begin() + std::ptrdiff_t(start), rows_.end(), rows_.begin() + std::ptrdiff_t(above), sameColumns)) {
+            for (std::size_t i = above; i < start; ++i) rows_[i].setBottom(bottom);
+            rows_.resize(start);
+        } else {
+            above = start;
+        }
+    }
+    QRegion out;
+    out.setRects(rows_.data(), int(rows_.size()));
+    return out;
 }
 
 QRect touchedRect(const QRectF& box, double dpr) {

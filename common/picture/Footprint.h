@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where a painted shape touches a surface, in device pixels from the surface's top left: its outer
 // rectangle less a hole it never touches (the inside of an unfilled rectangle). A frame repainted
@@ -7,6 +9,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
 
 #include "PaintTarget.h"
 
@@ -22,6 +25,19 @@ using Footprints = std::vector<Footprint>;
 
 // The rectangle around every footprint of two frames.
 QRect changedRect(const Footprints& before, const Footprints& now);
+
+// The area a repaint over the frame before renews, to be flushed to the screen: tiles of the
+// surface, joined into rows, that cover every footprint of two frames within `within`. One
+// rectangle around them all is most of the surface when the shapes are spread out; each
+// rectangle flushed is a request to the screen, so the tiles are coarse and near runs joined.
+class ChangedArea {
+public:
+    QRegion of(const Footprints& before, const Footprints& now, const QRect& within);
+
+private:
+    std::vector<QRect> covered_, rows_;
+    std::vector<unsigned char> tiles_;
+};
 
 // The rectangles that make up a footprint, added to `out`.
 void coveredRects(const Footprint& f, std::vector<QRect>& out);

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The raster engine's arithmetic of a premultiplied pixel drawn over an opaque one, written out so
 // a frame can be composed without a painter and keep every pixel the painter would give.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The oblique projection shared by the three scenes: a point at depth z of a box whose particles
 // span depthSpan (the depth less one diameter) is drawn shifted right and up by

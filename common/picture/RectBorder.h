@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An unfilled rectangle's border drawn once, as the four sides of its footprint, and afterwards
 // blended where it lies. A border wider than a pixel is one pen over the surface: the painter fills

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Artwork.h"
 
 #include <QPainter>
@@ -8,10 +10,10 @@
 
 namespace res {
 
-QImage waterTexture() {
+QImage waterTexture(int ratio) {
     // Caustics: the bright lines where ripples focus the light, from a few crossed waves with
     // their phase bent by each other, kept pale so that the blue labels stay readable on it.
-    QImage img(1134, 850, QImage::Format_RGB32);
+    QImage img(1920 * ratio, 1200 * ratio, QImage::Format_RGB32);
     const QColor deep(170, 228, 226), light(236, 252, 250);
     for (int y = 0; y < img.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
@@ -23,7 +25,7 @@ QImage waterTexture() {
                 const double w3 = std::sin((u + v) * 0.8 + std::sin(u * 0.5 - v * 0.6) * 1.2);
                 return std::pow(1.0 - std::abs(w1 + w2 + w3) / 3.0, 6.0);
             };
-            const double u = x / 60.0, v = y / 60.0;
+            const double u = x / (60.0 * ratio), v = y / (60.0 * ratio);
             const double ridge = 0.6 * net(u, v) + 0.5 * net(u * 2.3 + 4.1, v * 2.3 - 1.7);
             const double shade = 0.22 + 0.1 * std::sin(u * 0.21 + v * 0.17) + 0.8 * ridge;
             const double t = std::clamp(shade, 0.0, 1.0);

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Figures.h"
 
 #include <QFont>
@@ -212,9 +214,10 @@ Figure speeds() {
     QRandomGenerator rng(11);
     const QString titles[] = {QStringLiteral("Temperatura baixa"), QStringLiteral("Temperatura alta")};
     for (int k = 0; k < 2; ++k) {
-        const QRectF front(90 + k * 830, 150, 560, 450);
+        // The title well above the box's back edge (the front's top less the depth, 70).
+        const QRectF front(90 + k * 830, 170, 560, 450);
         obliqueBox(p, front, 70);
-        label(p, QRectF(front.left() - 40, 30, 720, 70), titles[k], 44, true);
+        label(p, QRectF(front.left() - 40, 5, 720, 70), titles[k], 44, true);
         std::vector<QPointF> placed;  // no two drawn particles overlap
         while (placed.size() < 14) {
             const QPointF c(front.left() + 60 + rng.bounded(440), front.top() + 60 + rng.bounded(330));

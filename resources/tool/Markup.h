@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The small text markup the documents are written in, and the document model every exporter
 // reads. One syntax for the PDFs, the slides, the worksheets and the picture pages, so a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "BuildDate.h"
 #include "Figures.h"
 #include "Outputs.h"
 
@@ -5,6 +8,7 @@
 #include <QXmlStreamWriter>
 #include <algorithm>
 #include <list>
+#include <optional>
 #include <stdexcept>
 #include <zip.h>
 
@@ -413,6 +417,7 @@ void writeOdt(const Document& doc, const QString& path) {
     std::vector<Picture> pictures;
     std::list<QByteArray> keep;  // libzip reads the buffers only when the archive is closed
     const QByteArray content = contentXml(doc, pictures);
+    const std::optional<QDateTime> date = buildDate();  // else libzip stamps the entries now
 
     int error = 0;
     zip_t* zip = zip_open(path.toLocal8Bit().constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
@@ -428,6 +433,7 @@ void writeOdt(const Document& doc, const QString& path) {
         }
         // The package type must be the first entry, uncompressed, for readers to recognise it.
         if (store) zip_set_file_compression(zip, zip_uint64_t(index), ZIP_CM_STORE, 0);
+        if (date) zip_file_set_mtime(zip, zip_uint64_t(index), static_cast<time_t>(date->toSecsSinceEpoch()), 0);
     };
     add("mimetype", "application/vnd.oasis.opendocument.text", true);
     add("content.xml", content, false);

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The files the tool writes. Each throws std::runtime_error when the result would be wrong
 // (text that does not fit, a file that cannot be written), so the build stops instead of

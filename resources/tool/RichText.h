@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Turns blocks of the document model into a QTextDocument (through its HTML subset), with the
 // figures and graphs registered as the document's image resources. Shared by the PDFs, the

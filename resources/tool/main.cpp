@@ -1,14 +1,19 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kin_resgen: builds the documents and pictures of the resource folder from their text sources.
 //   kin_resgen pdf|slides|odt SOURCE OUTPUT
 //   kin_resgen page SOURCE OUTPUT WIDTH_TWIPS HEIGHT_TWIPS SCALE
-//   kin_resgen background|pointer OUTPUT
+//   kin_resgen background OUTPUT [RATIO]   (1 unless told: the sharper variants at 2)
+//   kin_resgen pointer OUTPUT
 //   kin_resgen icon OUTPUT [SIZE]     (32 pixels unless told; a drawing when OUTPUT ends in .svg)
 #include "Artwork.h"
+#include "BuildDate.h"
 #include "Markup.h"
 #include "Outputs.h"
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QHashFunctions>
 #include <QStringDecoder>
 #include <cmath>
 #include <cstdio>
@@ -44,11 +49,12 @@ int run(const QStringList& a) {
         const res::Document doc = readSource(a[2]);
         if (command == "pdf") res::writeDocumentPdf(doc, a[3]);
         if (command == "slides") res::writeSlidesPdf(doc, a[3]);
+        if (command != "odt") res::stampPdfDate(a[3]);
         if (command == "odt") res::writeOdt(doc, a[3]);
     } else if (command == "page" && a.size() == 7) {
         res::writePicturePage(readSource(a[2]), a[3], QSize(pixels(a[4], a[6]), pixels(a[5], a[6])), a[6].toDouble());
-    } else if (command == "background" && a.size() == 3) {
-        save(res::waterTexture(), a[2]);
+    } else if (command == "background" && (a.size() == 3 || (a.size() == 4 && a[3].toInt() > 0))) {
+        save(res::waterTexture(a.size() == 4 ? a[3].toInt() : 1), a[2]);
     } else if (command == "icon" && a.value(2).endsWith(QStringLiteral(".svg")) && a.size() == 3) {
         res::writeIconSvg(a[2]);
     } else if (command == "icon" && (a.size() == 3 || (a.size() == 4 && a[3].toInt() > 0))) {
@@ -57,7 +63,7 @@ int run(const QStringList& a) {
         save(res::pointerHand(), a[2]);
     } else {
         std::fprintf(stderr, "usage: kin_resgen pdf|slides|odt SOURCE OUTPUT | page SOURCE OUTPUT W H SCALE | "
-                             "background|pointer OUTPUT | icon OUTPUT [SIZE]\n");
+                             "background OUTPUT [RATIO] | pointer OUTPUT | icon OUTPUT [SIZE]\n");
         return 2;
     }
     return 0;
@@ -66,6 +72,10 @@ int run(const QStringList& a) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Dates in UTC, so the documents read the same wherever they were built, and Qt's hash
+    // tables in a fixed order: the PDF writer numbers the fonts in that order.
+    qputenv("TZ", "UTC");
+    QHashSeed::setDeterministicGlobalSeed();
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     try {

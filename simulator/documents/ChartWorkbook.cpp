@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ChartWorkbook.h"
 
 #include <algorithm>
@@ -53,16 +55,31 @@ void addCurveLook(lxw_chart* chart, lxw_chart_series* series) {
     chart_legend_set_position(chart, LXW_CHART_LEGEND_NONE);
 }
 
-// The smallest number in column B of the data rows (the trendline's backward reach to 0).
-double smallestVariable(const std::vector<std::vector<SheetCell>>& rows) {
+constexpr const char* kPointsName = "Taula";
+constexpr const char* kVolumeLawName = "Llei: P·V constant";
+constexpr const char* kTemperatureLawName = "Llei: P/T constant";
+// A P-V axis starts this far below its smallest value, rounded down, so the points spread over the
+// chart instead of bunching at one end of axes from 0.
+constexpr double kAxisRoom = 0.8;
+
+// The smallest positive number in a column of the data rows, or 0.
+double smallestIn(const std::vector<std::vector<SheetCell>>& rows, size_t column) {
     double least = 0;
     bool any = false;
     for (size_t r = kFirstDataRow; r < rows.size(); ++r) {
-        if (rows[r].size() < 2 || !rows[r][1].isNumber) continue;
-        least = any ? std::min(least, rows[r][1].number) : rows[r][1].number;
+        if (rows[r].size() <= column || !rows[r][column].isNumber || !(rows[r][column].number > 0)) continue;
+        least = any ? std::min(least, rows[r][column].number) : rows[r][column].number;
         any = true;
     }
-    return any && least > 0 ? least : 0;
+    return least;
+}
+
+// Where a P-V axis starts: below the smallest value by some room, at a round number of its order.
+double axisStart(double smallest) {
+    const double below = smallest * kAxisRoom;
+    if (!(below > 0)) return 0;
+    const double magnitude = std::pow(10.0, std::floor(std::log10(below)));
+    return std::floor(below / magnitude) * magnitude;
 }
 
 void addChart(lxw_workbook* book, lxw_worksheet* sheet, const std::vector<std::vector<SheetCell>>& rows,
@@ -73,7 +90,7 @@ void addChart(lxw_workbook* book, lxw_worksheet* sheet, const std::vector<std::v
     const auto last = static_cast<lxw_row_t>(rows.size() - 1);
     chart_series_set_categories(series, kSheetName, kFirstDataRow, 1, last, 1);
     chart_series_set_values(series, kSheetName, kFirstDataRow, 0, last, 0);
-    chart_series_set_name(series, curve ? "T" : "P");
+    chart_series_set_name(series, curve ? "T" : kPointsName);
     if (curve) {
         addCurveLook(chart, series);
         insertChart(sheet, chart);
@@ -95,19 +112,23 @@ void addChart(lxw_workbook* book, lxw_worksheet* sheet, const std::vector<std::v
     law.width = 1.5f;
     if (kind == ChartKind::PressureVolume) {
         chart_series_set_trendline(series, LXW_CHART_TRENDLINE_TYPE_POWER, 0);
+        chart_series_set_trendline_name(series, kVolumeLawName);
     } else {
         chart_series_set_trendline(series, LXW_CHART_TRENDLINE_TYPE_LINEAR, 0);
         chart_series_set_trendline_intercept(series, 0);
-        chart_series_set_trendline_forecast(series, 0, smallestVariable(rows));
+        chart_series_set_trendline_forecast(series, 0, smallestIn(rows, 1));
+        chart_series_set_trendline_name(series, kTemperatureLawName);
     }
     chart_series_set_trendline_line(series, &law);
 
     chart_title_set_name_range(chart, kSheetName, 0, 0);
     chart_axis_set_name(chart->x_axis, kind == ChartKind::PressureVolume ? "Volum (cm3)" : "Temperatura (K)");
     chart_axis_set_name(chart->y_axis, "Pressió (Pa)");
-    chart_axis_set_min(chart->x_axis, 0);
-    chart_axis_set_min(chart->y_axis, 0);
-    chart_legend_set_position(chart, LXW_CHART_LEGEND_NONE);
+    // P-T from 0 K and 0 Pa, where its line meets the origin; P-V where its points lie.
+    const bool volume = kind == ChartKind::PressureVolume;
+    chart_axis_set_min(chart->x_axis, volume ? axisStart(smallestIn(rows, 1)) : 0);
+    chart_axis_set_min(chart->y_axis, volume ? axisStart(smallestIn(rows, 0)) : 0);
+    chart_legend_set_position(chart, LXW_CHART_LEGEND_BOTTOM);
     insertChart(sheet, chart);
 }
 

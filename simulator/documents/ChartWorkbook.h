@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The gas table as a workbook with its chart: takes the place of pasting the table into a
 // prepared spreadsheet. The sheet "Hoja1" holds the table as the spreadsheet's paste lays out

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "DocumentCommands.h"
 
 #include <QAction>
@@ -8,6 +10,7 @@
 #include "DocumentPlaces.h"
 #include "DocumentServices.h"
 #include "FrmGrafica.h"
+#include "FrmVelocitats.h"
 #include "HelpWindow.h"
 #include "SceneWindow.h"
 #include "WorksheetHeading.h"
@@ -115,6 +118,7 @@ void connectDocumentCommands(SceneWindow& window, DocumentServices& services, He
     onTriggered(window, "ArxiuCanvis", c, [&env] { env.switchTo(SceneKind::StateChanges); });
     onTriggered(window, "ArxiuSortir", c, [&env] { env.quit(); });
     connectTableGraph(window, env.g);
+    connectSpeedWindow(window);
 }
 
 }  // namespace kin

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The commands of "&Arxiu", "&Finestra" and "A&juda" that every scene window shares: notes,
 // reports, charts, companion documents, help, switching state and leaving. The windows build

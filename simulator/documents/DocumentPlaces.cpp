@@ -1,6 +1,10 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "DocumentPlaces.h"
 
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,6 +18,11 @@
 
 namespace kin {
 
+namespace {
+// A document is filled as ".kinetra-XXXXXX.part" before it takes its name.
+constexpr const char* kTempPrefix = "kinetra";
+}  // namespace
+
 QString chooseResourceFolder(const QString& workingFolder, const QString& programFolder) {
     const QString beside = QDir(workingFolder).filePath(QString::fromLatin1(kResourceFolderName));
     if (QFileInfo(beside).isDir()) return beside;
@@ -25,7 +34,16 @@ QString resourceFolder() { return chooseResourceFolder(workingFolder(), QCoreApp
 QString resourcePath(const QString& fileName) { return QDir(resourceFolder()).filePath(fileName); }
 
 QString defaultPupilFolder() {
+    // A home whose name is no text (a byte that is not UTF-8) has no name in the toolkit: its
+    // decoded name leads to another folder beside it. Then there is no pupil folder, and a document
+    // command reports its failure rather than write elsewhere.
+    const QByteArray home = qgetenv("HOME");
+    if (QFile::encodeName(QFile::decodeName(home)) != home) return {};
     return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(QStringLiteral("Kinetra3"));
+}
+
+void removeLeftoverDocumentWrites(const QString& folder) {
+    if (!folder.isEmpty()) removeLeftoverParts(QFile::encodeName(folder).toStdString(), kTempPrefix, 60);
 }
 
 QString newDocumentName(const QString& stem, const QDateTime& when, int counter, const QString& extension) {
@@ -36,15 +54,15 @@ QString newDocumentName(const QString& stem, const QDateTime& when, int counter,
 
 namespace {
 
-// Gives the finished file the first free name of newDocumentName. A rename never replaces an
-// existing file, so a name taken meanwhile only moves us on.
+// Gives the finished file the first free name of newDocumentName. The rename never replaces
+// what stands at a name, a dangling link included, so a name taken meanwhile only moves us on.
 QString takeFreeName(const QDir& dir, const QString& temp, const QString& stem, const QString& extension) {
     const QDateTime now = QDateTime::currentDateTime();
+    const std::string from = QFile::encodeName(temp).toStdString();
     for (int counter = 1; counter <= 1000; ++counter) {
         const QString target = dir.filePath(newDocumentName(stem, now, counter, extension));
-        if (QFileInfo::exists(target)) continue;
-        if (QFile::rename(temp, target)) return target;
-        if (!QFileInfo::exists(target)) return {};
+        if (renameNoReplace(from, QFile::encodeName(target).toStdString())) return target;
+        if (errno != EEXIST) return {};
     }
     return {};
 }
@@ -58,7 +76,7 @@ QString saveNewDocument(const QString& folder, const QString& stem, const QStrin
     // A new file with the permissions the user's umask gives, so that a teacher collecting the
     // documents from a shared folder can read them; the writers fill it in place.
     std::string tempName;
-    const int fd = createNewFile(QFile::encodeName(folder).toStdString(), ".kinetra", ".part", 0666, tempName);
+    const int fd = createNewFile(QFile::encodeName(folder).toStdString(), std::string(".") + kTempPrefix, ".part", 0666, tempName);
     if (fd < 0) return {};
     ::close(fd);
     const QString temp = QFile::decodeName(tempName.c_str());

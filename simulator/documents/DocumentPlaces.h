@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the document commands find the resource files, and where they put the documents they
 // make for the pupil (never in the resource folder, whose files must stay as they are).
@@ -16,8 +18,11 @@ QString chooseResourceFolder(const QString& workingFolder, const QString& progra
 QString resourceFolder();
 QString resourcePath(const QString& fileName);
 
-// The pupil's documents folder, subfolder "Kinetra3".
+// The pupil's documents folder, subfolder "Kinetra3"; empty when the home's name is not text.
 QString defaultPupilFolder();
+
+// Removes the unfinished documents that a program ended mid-write left in `folder`.
+void removeLeftoverDocumentWrites(const QString& folder);
 
 // "<stem> 2026-12-21 10.15.<ext>", with " (2)", " (3)", ... for the counter values above 1.
 QString newDocumentName(const QString& stem, const QDateTime& when, int counter, const QString& extension);

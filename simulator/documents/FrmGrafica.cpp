@@ -1,42 +1,39 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "FrmGrafica.h"
 
 #include <algorithm>
 #include <memory>
 
-#include <QApplication>
+#include <QAbstractButton>
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
-#include <QDateTime>
-#include <QDir>
-#include <QEvent>
 #include <QFontMetricsF>
-#include <QHBoxLayout>
+#include <QLabel>
 #include <QLegendMarker>
 #include <QLineSeries>
-#include <QMainWindow>
 #include <QPainter>
 #include <QPointer>
-#include <QPushButton>
 #include <QScatterSeries>
-#include <QScreen>
 #include <QVBoxLayout>
 #include <QValueAxis>
 
-#include "ChartPicture.h"
 #include "CommonMenus.h"
-#include "DocumentPlaces.h"
 #include "GasEM3.h"
+#include "GraphDock.h"
+#include "LiveChart.h"
+#include "MeasuredOverlay.h"
 
 namespace kin {
 
 namespace {
 
 constexpr const char* kCaption = "Gràfica";
-constexpr const char* kSave = "Desar la gràfica…";
-constexpr const char* kCopy = "Copiar";
 constexpr const char* kInverse = "P en funció de 1/V";
 constexpr const char* kPointsName = "Taula";
+// Shown instead of empty axes while no table is being built (after "Esborrar taula").
+constexpr const char* kNoTableHint = "Sense taula. Trieu una taula al menú «Dades» i la gràfica s'hi dibuixarà punt a punt.";
 
 // Sizes for a projected classroom screen: points and text readable from the back of the room.
 constexpr qreal kMarkerSize = 18;
@@ -44,63 +41,45 @@ constexpr int kLawWidth = 3;
 constexpr int kTitlePoints = 16;
 constexpr int kAxisTitlePoints = 14;
 constexpr int kLabelPoints = 12;
+// A graph narrower than this many pixels (docked on a small screen) draws its texts smaller, down
+// to the least scale, so the plot keeps most of the window.
+constexpr qreal kFullTextWidth = 520;
+constexpr qreal kLeastTextScale = 0.65;
 constexpr qreal kTitleSlack = 12;  // pixels kept free at each end of a title line
+constexpr int kHintPoints = 14;
+constexpr int kChartMargin = 4;  // pixels
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
-// The words of `text` in lines no wider than `width` at `font`, escaped for the chart's rich text:
-// the chart elides a title wider than itself, which would cut the table's conditions off.
-QString wrappedLines(const QString& text, const QFont& font, qreal width) {
+// The axis title at its design size, or smaller down to the labels' size where the plot's side
+// (`room` pixels, 0 before the layout) is shorter than it: the chart would cut it short.
+QFont axisTitleFont(const QString& title, qreal room, double textScale) {
+    QFont font = chartFont(kAxisTitlePoints * textScale);
+    while (room > 0 && font.pointSizeF() > kLabelPoints * textScale && QFontMetricsF(font).horizontalAdvance(title) > room)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    return font;
+}
+
+// The first of `forms` (longest first) that fits `width` at `font`, else the last cut short with
+// "…": one line, so the plot keeps its height on a small screen. Escaped for the chart's rich text.
+QString oneLine(const std::vector<std::string>& forms, const QFont& font, qreal width) {
     const QFontMetricsF metrics(font);
-    QStringList lines;
     QString line;
-    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-        if (!line.isEmpty() && metrics.horizontalAdvance(longer) > width) {
-            lines << line.toHtmlEscaped();
-            line = word;
-        } else {
-            line = longer;
-        }
+    for (const std::string& form : forms) {
+        line = qs(form);
+        if (metrics.horizontalAdvance(line) <= width) return line.toHtmlEscaped();
     }
-    if (!line.isEmpty()) lines << line.toHtmlEscaped();
-    return lines.join(QStringLiteral("<br>"));
-}
-
-qreal widestWord(const QString& text, const QFont& font) {
-    const QFontMetricsF metrics(font);
-    qreal widest = 0;
-    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) widest = std::max(widest, metrics.horizontalAdvance(word));
-    return widest;
-}
-
-QList<QPointF> pointsOf(const std::vector<GraphPoint>& v) {
-    QList<QPointF> out;
-    out.reserve(static_cast<qsizetype>(v.size()));
-    for (const GraphPoint& p : v) out.append(QPointF(p.x, p.y));
-    return out;
+    return metrics.elidedText(line, Qt::ElideRight, width).toHtmlEscaped();
 }
 
 }  // namespace
 
-FrmGrafica::Services FrmGrafica::desktopServices() { return desktopChartServices(); }
-
-QImage FrmGrafica::image() const { return chartImage(*chartView_); }
-
-bool FrmGrafica::saveAs(const QString& path) const { return saveChartPictures(*chartView_, path, windowTitle()); }
-
-FrmGrafica::FrmGrafica(const GasScene& scene, const Gravetat& g, QWidget* gasWindow)
-    : QWidget(gasWindow, Qt::Tool), scene_(scene), g_(g), gasWindow_(gasWindow), services_(desktopServices()) {
+FrmGrafica::FrmGrafica(const GasScene& scene, const Gravetat& g, QWidget* parent)
+    : QWidget(parent), scene_(scene), g_(g), services_(desktopChartServices()) {
     setObjectName(QStringLiteral("frmGrafica"));
     setWindowTitle(QString::fromUtf8(kCaption));
-    // Opening it leaves the pupil working in the gas window.
-    setAttribute(Qt::WA_ShowWithoutActivating);
     buildChart();
     buildControls();
-
-    // Leaving the gas scene hides its window (it is deleted later): the graph goes with it.
-    gasWindow_->installEventFilter(this);
-    placeBesideGasWindow();
     shownTable_ = graphTableOf(scene_, g_);
     redraw();
 }
@@ -135,94 +114,86 @@ void FrmGrafica::buildChart() {
         s->attachAxis(yAxis_);
     }
 
+    // Error bars and the fit's result, for a table of measured rows only.
+    measured_ = new MeasuredOverlay(chart_, points_);
+    // Little room around the plot: on a small screen the graph is narrow.
+    chart_->setMargins(QMargins(kChartMargin, kChartMargin, kChartMargin, kChartMargin));
+    chart_->setBackgroundRoundness(0);
     chartView_ = new QChartView(chart_, this);
+    chartView_->setFrameShape(QFrame::NoFrame);
     chartView_->setRenderHint(QPainter::Antialiasing);
-    // A narrower window breaks the title into more lines and labels fewer ticks.
-    connect(chart_, &QGraphicsWidget::geometryChanged, this, [this] { fitTitle(); });
-    connect(chart_, &QChart::plotAreaChanged, this, [this] { fitAxes(); });
+    // A narrower window shortens the title and labels fewer ticks.
+    connect(chart_, &QGraphicsWidget::geometryChanged, this, [this] { fitTexts(); });
+    connect(chart_, &QChart::plotAreaChanged, this, [this] {
+        fitAxes();
+        measured_->show(graph_);
+    });
+}
+
+void FrmGrafica::fitTexts() {
+    const double scale = std::clamp(chart_->size().width() / kFullTextWidth, kLeastTextScale, std::max(1.0, magnification_));
+    if (scale != textScale_) {
+        textScale_ = scale;
+        chart_->legend()->setFont(chartFont(kLabelPoints * scale));
+        for (QValueAxis* a : {xAxis_, yAxis_}) a->setLabelsFont(chartFont(kLabelPoints * scale));
+        for (QAbstractButton* b : findChildren<QAbstractButton*>()) b->setFont(chartFont(kLabelPoints * scale));
+        measured_->setTextScale(scale);
+        fitAxes();
+    }
+    fitTitle();
+}
+
+void FrmGrafica::setTextMagnification(double factor) {
+    if (factor == magnification_) return;
+    magnification_ = factor;
+    fitTexts();
 }
 
 void FrmGrafica::fitTitle() {
     const QMargins margins = chart_->margins();
     const qreal width = chart_->size().width() - margins.left() - margins.right() - 2 * kTitleSlack;
-    const QString title = qs(graph_.title), caption = qs(graph_.caption);
-    // A word wider than the chart on a line of its own: a smaller font, down to the labels' size.
-    QFont font = chartFont(kTitlePoints, true);
-    while (font.pointSize() > kLabelPoints && widestWord(title + QLatin1Char(' ') + caption, font) > width)
-        font.setPointSize(font.pointSize() - 1);
+    const QFont font = chartFont(kTitlePoints * textScale_, true);
     QFont captionFont = font;
     captionFont.setBold(false);
-    QString html = wrappedLines(title, font, width);
-    if (!caption.isEmpty())
-        html += QStringLiteral("<br><span style=\"font-weight:normal\">%1</span>").arg(wrappedLines(caption, captionFont, width));
+    QString html = oneLine(graph_.titleForms, font, width);
+    if (!graph_.captionForms.empty())
+        html += QStringLiteral("<br><span style=\"font-weight:normal\">%1</span>").arg(oneLine(graph_.captionForms, captionFont, width));
     if (font != chart_->titleFont()) chart_->setTitleFont(font);
     if (html != chart_->title()) chart_->setTitle(html);
 }
 
 void FrmGrafica::fitAxes() {
+    refitChartAxes(*chart_, xAxis_, yAxis_, graph_.x, graph_.y);
     const QRectF plot = chart_->plotArea();
-    refitAxis(xAxis_, graph_.x, plot.width(), true);
-    refitAxis(yAxis_, graph_.y, plot.height(), false);
+    for (const auto& [axis, room] : {std::pair{xAxis_, plot.width()}, std::pair{yAxis_, plot.height()}}) {
+        const QFont titleFont = axisTitleFont(axis->titleText(), room, textScale_);
+        if (titleFont != axis->titleFont()) axis->setTitleFont(titleFont);
+    }
 }
 
 void FrmGrafica::buildControls() {
     chkInvers_ = new QCheckBox(QString::fromUtf8(kInverse), this);
     chkInvers_->setObjectName(QStringLiteral("chkInvers"));
-    auto* cmdDesar = new QPushButton(QString::fromUtf8(kSave), this);
-    cmdDesar->setObjectName(QStringLiteral("cmdDesar"));
-    auto* cmdCopiar = new QPushButton(QString::fromUtf8(kCopy), this);
-    cmdCopiar->setObjectName(QStringLiteral("cmdCopiar"));
-    for (QWidget* w : {static_cast<QWidget*>(chkInvers_), static_cast<QWidget*>(cmdDesar), static_cast<QWidget*>(cmdCopiar)})
-        w->setFont(chartFont(kLabelPoints));
     connect(chkInvers_, &QCheckBox::toggled, this,
             [this](bool on) { setView(on ? GraphView::InverseVolume : GraphView::Direct); });
-    connect(cmdDesar, &QPushButton::clicked, this, [this] { save(); });
-    connect(cmdCopiar, &QPushButton::clicked, this, [this] { copy(); });
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(chkInvers_);
-    buttons->addStretch();
-    buttons->addWidget(cmdDesar);
-    buttons->addWidget(cmdCopiar);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(chartView_, 1);
-    layout->addLayout(buttons);
-}
-
-void FrmGrafica::placeBesideGasWindow() {
-    // In the free part of the screen right of the gas window's controls, so the container, the
-    // bars and the table stay in view; never narrower than 40 % of the screen.
-    const QScreen* screen = gasWindow_->screen();
-    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-    const int margin = area.width() / 60;
-    int contentRight = area.left();
-    if (auto* main = qobject_cast<QMainWindow*>(gasWindow_); main && main->centralWidget()) {
-        for (const QWidget* w : main->centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (!w->isHidden()) contentRight = std::max(contentRight, w->mapToGlobal(QPoint(w->width(), 0)).x());
-        }
-    }
-    // Never narrower than its buttons either: on a small screen it then covers more of the controls
-    // rather than reaching past the screen's edge.
-    const int leftOfButtons = area.right() - margin - minimumSizeHint().width();
-    const int left = std::max(area.left(), std::min({contentRight + margin, area.right() - area.width() * 40 / 100, leftOfButtons}));
-    setGeometry(left, area.top() + area.height() / 12, area.right() - margin - left, area.height() * 62 / 100);
-}
-
-void FrmGrafica::open() {
-    // Not every window system honours showing without activating: the focus is handed back.
-    const bool gasActive = gasWindow_->isActiveWindow();
-    showNormal();
-    raise();
-    if (gasActive) gasWindow_->activateWindow();
-}
-
-bool FrmGrafica::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == gasWindow_ && event->type() == QEvent::Hide && !event->spontaneous()) close();
-    return QWidget::eventFilter(watched, event);
+    QVBoxLayout* layout = layOutChartWindow(*this, chartView_, chkInvers_, [this] { save(); }, [this] { copy(); });
+    hint_ = new QLabel(QString::fromUtf8(kNoTableHint), this);
+    hint_->setObjectName(QStringLiteral("lblSenseTaula"));
+    hint_->setFont(chartFont(kHintPoints));
+    hint_->setWordWrap(true);
+    hint_->setAlignment(Qt::AlignCenter);
+    layout->setContentsMargins(kChartMargin, kChartMargin, kChartMargin, kChartMargin);
+    layout->insertWidget(1, hint_, 1);  // in the chart's place while there is no table
 }
 
 void FrmGrafica::showTable() {
     GraphTable table = graphTableOf(scene_, g_);
+    // The measured rows stand for the table's rows while they are the same rows (a set-up
+    // replaces the table's text and rows, not the core's measurements).
+    if (measuredRows_) {
+        std::vector<MeasuredRow> measured = measuredRows_();
+        if (measured.size() == table.rows.size()) table.measured = std::move(measured);
+    }
     if (table == shownTable_) return;
     shownTable_ = std::move(table);
     redraw();
@@ -239,26 +210,30 @@ void FrmGrafica::setView(GraphView view) {
 void FrmGrafica::redraw() {
     graph_ = makeTableGraph(shownTable_, view_);
     fitTitle();
-    const QRectF plot = chart_->plotArea();
-    applyAxis(xAxis_, graph_.x, plot.width(), true);
-    applyAxis(yAxis_, graph_.y, plot.height(), false);
-    points_->replace(pointsOf(graph_.points));
-    law_->replace(pointsOf(graph_.law));
+    applyChartAxes(*chart_, xAxis_, yAxis_, graph_.x, graph_.y);
+    points_->replace(chartPoints(graph_.points));
+    law_->replace(chartPoints(graph_.law));
     law_->setName(qs(graph_.lawName));
     // A legend entry for a law not drawn yet would name nothing.
     for (QLegendMarker* m : chart_->legend()->markers(law_)) m->setVisible(!graph_.law.empty());
     chkInvers_->setVisible(graph_.kind == GraphKind::PressureVolume);
+    measured_->show(graph_);
+    // No table: the hint in place of axes that would show nothing.
+    const bool empty = graph_.kind == GraphKind::Empty;
+    chartView_->setVisible(!empty);
+    hint_->setVisible(empty);
 }
 
-void FrmGrafica::save() {
-    const QString stem = graph_.kind == GraphKind::PressureTemperature ? QStringLiteral("Gràfica PT")
-                                                                      : QStringLiteral("Gràfica PV");
-    const QString suggested =
-        QDir(defaultPupilFolder()).filePath(newDocumentName(stem, QDateTime::currentDateTime(), 1, QStringLiteral("png")));
-    const QString path = services_.chooseSavePath(this, suggested);
-    if (path.isEmpty()) return;
-    if (!saveAs(path)) services_.showFailure(this);
+QImage FrmGrafica::image() const { return chartImage(*chartView_); }
+
+bool FrmGrafica::saveAs(const QString& path) const { return saveChartPictures(*chartView_, path, windowTitle()); }
+
+QString FrmGrafica::saveStem() const {
+    if (graph_.kind == GraphKind::PressureTemperature) return QStringLiteral("Gràfica PT");
+    return graph_.view == GraphView::InverseVolume ? QStringLiteral("Gràfica P 1-V") : QStringLiteral("Gràfica PV");
 }
+
+void FrmGrafica::save() { saveChartWithDialog(this, *chartView_, services_, saveStem()); }
 
 void FrmGrafica::copy() { services_.putImageOnClipboard(image()); }
 
@@ -266,11 +241,17 @@ void connectTableGraph(SceneWindow& window, const Gravetat& g) {
     auto* gas = dynamic_cast<GasEM3*>(&window);
     QAction* item = findAction(window, "DadesGrafica");
     if (!gas || !item) return;
-    // One graph per load of the window; it is the window's child, so it goes with it.
+    // One graph per load of the window; its dock is the window's child, so it goes with it.
     auto graph = std::make_shared<QPointer<FrmGrafica>>();
     QObject::connect(item, &QAction::triggered, gas, [gas, &g, graph] {
-        if (!*graph) *graph = new FrmGrafica(gas->scene(), g, gas);
-        (*graph)->open();
+        if (!*graph) {
+            *graph = new FrmGrafica(gas->scene(), g);
+            new GraphDock(*graph, *gas);
+            // The measured model's rows, with their standard errors.
+            if (const auto* measured = dynamic_cast<const MeasuredGas*>(&gas->scene()))
+                (*graph)->setMeasuredRows([measured] { return measured->measuredRows(); });
+        }
+        if (auto* dock = dynamic_cast<GraphDock*>((*graph)->parentWidget())) dock->open();
     });
     gas->onShown = [graph] {
         if (*graph) (*graph)->showTable();

@@ -1,4 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "HelpTexts.h"
+
+#include <string>
 
 // The stored texts of the help boxes, kept byte for byte: CR LF line ends, an empty first line,
 // the blanks at line ends and the tab characters as the pupil has always seen them.
@@ -370,7 +374,40 @@ const char* const kStateChangesHelp =
     "    preveure, observar i explicar per què la \r\n"
     "    temperatura no puja mentre es fon.\r\n";
 
+// The additions, one paragraph each, in the stored texts' manner.
+const char* const kAddedHeading =
+    "\r\n"
+    "Novetats d'aquesta versió:\r\n"
+    "\r\n";
+const char* const kAddedGraph =
+    "-- Dades / Gràfica de la taula: \r\n"
+    "    Dibuixa punt a punt la taula que s'està \r\n"
+    "    fent, amb la línia de la llei dels gasos. \r\n"
+    "    Se situa al costat del recipient; es pot \r\n"
+    "    moure, fer més ample o tancar. També es \r\n"
+    "    pot desar o copiar com a imatge.\r\n"
+    "\r\n";
+const char* const kAddedFit =
+    "-- Finestra / Ajustar a la pantalla: \r\n"
+    "    Fa que la finestra ompli la pantalla, \r\n"
+    "    ampliada o reduïda. Tots els ordinadors \r\n"
+    "    mostren llavors el mateix recipient, amb \r\n"
+    "    els mateixos valors. Sense la marca es \r\n"
+    "    veu la mida original de la finestra.\r\n"
+    "\r\n";
+const char* const kAddedOthers =
+    "-- Altres opcions noves (per exemple, un \r\n"
+    "    model cinètic real, la distribució de \r\n"
+    "    velocitats, els canvis d'estat) es troben \r\n"
+    "    després de les opcions de cada menú.\r\n";
+
 }  // namespace
+
+const char* addedHelpText(SceneKind kind) {
+    static const std::string gas = std::string(kAddedHeading) + kAddedGraph + kAddedFit + kAddedOthers;
+    static const std::string condensed = std::string(kAddedHeading) + kAddedFit + kAddedOthers;
+    return kind == SceneKind::Gas ? gas.c_str() : condensed.c_str();
+}
 
 const char* helpText(SceneKind kind) {
     switch (kind) {

@@ -1,9 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "HelpWindow.h"
 
 #include <QFont>
 #include <QFontMetricsF>
 
 #include "HelpTexts.h"
+#include "PasteSafeText.h"
 #include "TwipsPlacement.h"
 
 namespace kin {
@@ -39,8 +42,11 @@ HelpWindow::HelpWindow(SceneKind kind, float screenScale)
     move(outer.topLeft());
     setFixedSize(outer.size());
 
-    txtAjuda_ = new QPlainTextEdit(this);
+    txtAjuda_ = new PasteSafePlainTextEdit(this);
     txtAjuda_->setObjectName(QStringLiteral("txtAjuda"));
+    // The pupil reads, selects and copies the help; typing into it would only spoil it.
+    txtAjuda_->setReadOnly(true);
+    txtAjuda_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     txtAjuda_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtAjuda_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QPalette pal = txtAjuda_->palette();
@@ -52,7 +58,9 @@ HelpWindow::HelpWindow(SceneKind kind, float screenScale)
     txtAjuda_->setTabStopDistance(8 * QFontMetricsF(font).averageCharWidth());
     placeTwips(txtAjuda_, {0, 0, textWidth, textHeight});
     // The widget keeps its lines apart itself; the stored text's CR LF become its line ends.
-    txtAjuda_->setPlainText(QString::fromUtf8(helpText(kind)).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    // What was added since follows the stored text, which stays as it was.
+    const QString text = QString::fromUtf8(helpText(kind)) + QString::fromUtf8(addedHelpText(kind));
+    txtAjuda_->setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     if (kind == SceneKind::Solid) txtAjuda_->viewport()->setCursor(Qt::ArrowCursor);
 }
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The help windows frmAjudaG, frmAjudaL and frmAjudaS: a fixed-size window captioned "Ajuda" whose
 // text box txtAjuda lists the scene window's commands. They do not belong to a scene window:

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The document services of our desktop: the desktop's opener (xdg-open) started with an argument
 // list once xdg-mime names a program for the file's exact type, both watched without blocking the

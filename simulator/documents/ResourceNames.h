@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every file of the resource folder that the simulator opens or reads, and what differs
 // between the three scene windows. The one table to change when a resource file is renamed.

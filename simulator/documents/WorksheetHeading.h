@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The filled-in worksheet: an ODF text document whose first line starts with the heading that
 // names the state of matter. Takes the place of the word processor pasting the heading there.

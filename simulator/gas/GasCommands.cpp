@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pupil's controls of the gas scene: the temperature and volume bars, the marking click, the
 // commands of "A&ccions" and "&Eines". A command whose menu item or bar is disabled does nothing,
 // so no order of commands can leave the menus outside their states.

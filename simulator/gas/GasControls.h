@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the gas window shows, as plain data: the place, font size, text and enabled state of every
 // label, text box and scroll bar, the menu states, the check marks and the captions. The core

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "GasEM3.h"
 
 #include <algorithm>
@@ -10,7 +12,9 @@
 #include <QTextEdit>
 
 #include "CommonMenus.h"
+#include "GasModelSetting.h"
 #include "MenuShortcutsFirst.h"
+#include "PasteSafeText.h"
 #include "TwipsPlacement.h"
 
 namespace kin {
@@ -22,7 +26,7 @@ QString qs(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
 GasEM3::GasEM3(SceneEnvironment& env, GasScene& scene)
-    : SceneWindow(SceneKind::Gas, env, scene, Rgb{192, 255, 255}), scene_(scene) {
+    : SceneWindow(SceneKind::Gas, env, scene, Rgb{192, 255, 255}), scene_(scene), measured_(dynamic_cast<MeasuredGas*>(&scene)) {
     setObjectName(QStringLiteral("GasEM3"));
     buildControls();
     buildMenus();
@@ -44,9 +48,16 @@ void GasEM3::buildControls() {
                 w = label;
                 break;
             }
-            case GasCtlKind::LineBox: w = new QLineEdit(surface()); break;
+            case GasCtlKind::LineBox: {
+                // A value the scene writes: selected and copied, never typed over.
+                auto* line = new QLineEdit(surface());
+                line->setReadOnly(true);
+                w = line;
+                break;
+            }
             case GasCtlKind::TableBox: {
-                auto* box = new QTextEdit(surface());
+                // The pupil may type here (the scene never reads it back), and paste safely.
+                auto* box = new PasteSafeTextEdit(surface());
                 box->setAcceptRichText(false);
                 box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
                 w = box;
@@ -82,9 +93,24 @@ void GasEM3::buildMenus() {
     arxiuExcelPV_ = findAction(*this, "ArxiuExcelPV");
     arxiuExcelPT_ = findAction(*this, "ArxiuExcelPT");
 
-    addActionsMenu("Assignar Noves posicions");
+    QMenu* accions = addActionsMenu("Assignar Noves posicions");
     QMenu* eines = addToolsMenu({"EinesDiam", false});
     einesTempsP_ = addSubmenu(eines, "EinesTempsP", "Temps per mesurar pressions");
+    einesDiam_ = eines->findChild<QMenu*>(QStringLiteral("EinesDiam"));
+    // The other model: the window is opened again over the other core, as a new load.
+    einesModel_ = addItem(eines, "EinesModelReal", "Model cinètic real");
+    einesModel_->setCheckable(true);
+    einesModel_->setChecked(measured_ != nullptr);
+    connect(einesModel_, &QAction::triggered, this, [this](bool on) {
+        einesModel_->setChecked(measured_ != nullptr);  // until the other window shows the other model
+        if (!env_.switchTo) return;
+        rememberMeasuredModel(on);
+        env_.switchTo(SceneKind::Gas);
+    });
+    accionsSameSpeed_ = command(accions, "AccionsMateixaVelocitat", "Totes les partícules a la mateixa velocitat", [this] {
+        if (measured_) measured_->equalSpeeds();
+    });
+    accionsSameSpeed_->setVisible(measured_ != nullptr);
 
     QMenu* dades = addMenu(*this, "mnuDades", "&Dades");
     dadesPV_ = command(dades, "DadesPV", "Taula P,V a T constant", [this] { scene_.startPVTable(); });
@@ -93,6 +119,10 @@ void GasEM3::buildMenus() {
     dades->addSeparator();
     // Opened by the document layer, which connects it by name like the chart items.
     dadesGrafica_ = addItem(dades, "DadesGrafica", "Gràfica de la taula");
+    dadesPN_ = command(dades, "DadesPN", "Taula P,N a V i T constants", [this] {
+        if (measured_) measured_->startPNTable();
+    });
+    dadesPN_->setVisible(measured_ != nullptr);
 
     addWindowMenu();
     addHelpCommand(*this);
@@ -178,6 +208,12 @@ void GasEM3::showScene() {
     // The graph follows the chart items: there is a graph while there is a table.
     dadesGrafica_->setEnabled(ui.ArxiuExcelPV || ui.ArxiuExcelPT);
     showShared(ui);
+    if (measured_) {
+        // A P-N table leaves "&Eines" to the particle count.
+        dadesPN_->setEnabled(measured_->DadesPNEnabled());
+        einesDiam_->menuAction()->setEnabled(measured_->diameterMenuEnabled());
+        einesModel_->setEnabled(!measured_->PNTableOn);
+    }
 }
 
 }  // namespace kin

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The gas scene window: lays out the controls in twips, builds the menus, forwards every event to
 // the core and shows the core's `ui` after it.
@@ -5,6 +7,7 @@
 #include <string>
 
 #include "GasScene.h"
+#include "MeasuredGas.h"
 #include "SceneWindow.h"
 
 class QAction;
@@ -34,6 +37,7 @@ private:
     void keepFocusOffDisabledControls();
 
     GasScene& scene_;
+    MeasuredGas* measured_;  // null in the other model
     std::array<QWidget*, kGasCtlCount> widgets_{};
     std::array<unsigned, kGasCtlCount> shownWrites_{};  // the scene's writes already shown, per control
     QScrollBar* vScrollTemp_ = nullptr;
@@ -46,6 +50,10 @@ private:
     QAction* arxiuExcelPV_ = nullptr;
     QAction* arxiuExcelPT_ = nullptr;
     QAction* dadesGrafica_ = nullptr;
+    QAction* einesModel_ = nullptr;
+    QAction* dadesPN_ = nullptr;
+    QAction* accionsSameSpeed_ = nullptr;
+    QMenu* einesDiam_ = nullptr;
 };
 
 }  // namespace kin

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The load of the gas window: its initial values, the layout of its controls, the screen scaling
 // and the drawing of the cubic container.
 #include <cmath>
@@ -116,6 +118,9 @@ void GasScene::load() {
     GasTemperature = 100;
     ReferenceTemperature = 100;
     GasVolume = ReferenceVolume = FreeVolume();
+    // The temperature box shows the load's temperature at once, as the tables' headers do, rather
+    // than staying empty until the bar is first moved.
+    ui.write(GasCtl::txtTemp, numberText(static_cast<int16_t>(GasTemperature)));
 }
 
 void GasScene::layOut() {

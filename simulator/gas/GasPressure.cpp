@@ -1,5 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pressure: measured once from the wall impacts of a 10 s period, then derived from that
 // reference state by the ideal-gas law; the P-V and P-T tables, and the explanatory texts.
+// Every change restarts the period, so a period that completes ran in one state, the one the
+// reference is labelled with.
 #include "GasScene.h"
 #include "GasTexts.h"
 #include "NumberText.h"
@@ -27,6 +31,8 @@ void GasScene::measurePressure() {
         // While a table is built its own menu state holds; the reference is still taken.
         if (!PVTableOn && !PTTableOn) ui.DadesPT = ui.DadesPV = true;
         ReferencePressure = ShownPressure;
+        ReferenceVolume = GasVolume;
+        ReferenceTemperature = GasTemperature;
     }
     // A free volume that is not positive (the particles fill the box) has no ideal-gas pressure:
     // the box and the pressure a new table starts from stay as they were.
@@ -124,9 +130,21 @@ void GasScene::nextPropertyText() {
     ui.write(GasCtl::lblPropietats, propertyText_.shown().first);
 }
 
+// Impulses of the state before the change never count.
 void GasScene::restartPeriod() {
     MeasureStart = clock_.seconds();
+    ImpulseSum = 0;
     RowTaken = false;
+}
+
+// Another gas (count or diameter) is measured again, as at the load: no pressure, no table item,
+// until its first period completes. It is also given its own free volume, which that period
+// measures.
+void GasScene::dropReference() {
+    ReferencePressure = 0;
+    ui.DadesPV = ui.DadesPT = false;
+    if (!ui[GasCtl::txtPres].text.empty()) ui.write(GasCtl::txtPres, "");
+    GasVolume = ReferenceVolume = FreeVolume();
 }
 
 }  // namespace kin

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The gas scene's core: the window-level values of the gas window, the picture of its drawing
 // surface and every rule of the scene (load, set-up, tick, pressure and tables, the pupil's
@@ -9,6 +11,7 @@
 
 #include "Clock.h"
 #include "GasControls.h"
+#include "GasSpeeds.h"
 #include "Gravetat.h"
 #include "PropertyTextClock.h"
 #include "Random.h"
@@ -24,7 +27,7 @@ struct TableRow {
     bool operator==(const TableRow&) const = default;
 };
 
-class GasScene final : public SceneCore {
+class GasScene : public SceneCore {
 public:
     GasScene(Gravetat& g, Clock& clock, Random& random);
 
@@ -45,15 +48,17 @@ public:
     void decreaseDiameter() override;
 
     // The gas's own controls: the volume bar HScrollVolum and "&Dades".
-    void changeVolume(int value);
-    void startPVTable();
-    void startPTTable();
-    void clearTable();
+    virtual void changeVolume(int value);
+    virtual void startPVTable();
+    virtual void startPTTable();
+    virtual void clearTable();
 
     // The pressure bookkeeping of a tick (also run alone by the tests).
     void measurePressure();
     // The free volume of the container with the current particles, cm3 (10^8 cubic twips), rounded.
     float FreeVolume() const;
+    // The displacements per tick over the tick's interval; kT/m from the particles' own speeds.
+    virtual GasSpeeds speeds() const { return gasSpeeds(g_, TickInterval / 1000.0); }
 
     GasControls ui;
 
@@ -79,6 +84,16 @@ public:
     // The data rows of TableText, kept at the same moments, for whatever draws the table.
     std::vector<TableRow> TableRows;
 
+protected:
+    // A data row added to the table text and its numbers; no other row until the next change.
+    void appendRow(float pressure, float other);
+    // The table text and its first row shown, no row until the table's variable changes, "&Eines"
+    // disabled and "Esborrar taula" enabled.
+    void startTable(std::string header, TableRow first);
+    void project(int k);
+    Clock& clock_;
+    Random& random_;
+
 private:
     void layOut();
     void rescale();
@@ -91,18 +106,21 @@ private:
     void assignTemperatureBar(int max, int min, int value);
     void assignVolumeBar(int max, int min, int value);
     void drawDirectionAndSpeed(int k);
-    void project(int k);
     void moveAlongAxis(ParticleArray& pos, ParticleArray& vel, int k, double side);
     void restackOverlaps();
-    void appendRow(float pressure, float other);
     std::string tableHeaderStart(const char* title, const char* countText) const;
     void takeTableReference();
-    void startTable(std::string header, TableRow first);
     void restartPeriod();
+    void dropReference();
 
-    Clock& clock_;
-    Random& random_;
     PropertyTextClock propertyText_;
+    // The gas the last set-up placed: another count or diameter is measured again.
+    struct SetUpGas {
+        int16_t count = 0;
+        float diameter = 0;
+        bool operator==(const SetUpGas&) const = default;
+    };
+    SetUpGas setUpGas_;
 };
 
 }  // namespace kin

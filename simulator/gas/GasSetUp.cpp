@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The gas set-up: random, almost non-overlapping positions, speeds drawn without replacement from
 // the speed table, random directions; it restarts the pressure measurement and clears the table box.
 #include "GasScene.h"
@@ -39,6 +41,10 @@ void GasScene::setUp() {
     TableText = gas_text::kSetUpTableLine;
     TableRows.clear();
     ui.write(GasCtl::txtVolum, numberText(FreeVolume()));
+    // New positions keep the reference: the same gas.
+    const SetUpGas gas{g.ParticleCount, g.Diameter};
+    if (gas != setUpGas_) dropReference();
+    setUpGas_ = gas;
 }
 
 void GasScene::project(int k) {

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One tick of the gas clock. The pressure bookkeeping comes first; then each particle in
 // turn meets the particles after it, is reflected at the walls (decided on its position before the
 // move, each reflection adding its momentum change to the impulse sum), moves, is clamped inside

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every text of the gas window that its core writes, exactly as the pupil reads it.
 namespace kin::gas_text {
@@ -27,6 +29,10 @@ inline constexpr const char* kPTCount = "   Partícules: ";
 inline constexpr const char* kPTVolume = "  Volum (cm3): ";
 inline constexpr const char* kPTColumns = "  P (Pa)  \tT (K)";
 inline constexpr const char* kDiameter = "Diàmetre: ";
+// The measured model's table of the pressure against the particle count.
+inline constexpr const char* kPNTitle = "Dades Pressió-Nombre de partícules a Volum i Temperatura constants";
+inline constexpr const char* kPNState = "  Volum (cm3): ";
+inline constexpr const char* kPNColumns = "  P (Pa)  \tN";
 
 inline constexpr const char* kPropertyCollisions =
     "Les particules d'un gas xoquen entre elles i amb les parets dels recipient que les conté.";

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A scroll bar's range and value as the toolkit keeps them: narrowing the range pulls the value
 // inside it, and only a real change of the value counts as a change (and so runs the handler).

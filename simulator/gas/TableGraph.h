@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The live graph of the gas table as plain data: the rows as points, the ideal-gas law through
 // the first row, and axes that start at 0 and grow with the data. The window only draws it.
@@ -5,6 +7,7 @@
 #include <vector>
 
 #include "GasScene.h"
+#include "GasSpeeds.h"
 #include "GraphAxis.h"
 
 namespace kin {
@@ -19,6 +22,11 @@ struct GraphTable {
     std::string title;    // the table's first header line
     std::string caption;  // diameter, count and the fixed value, as the header gives them
     std::vector<TableRow> rows;
+    // The rows as measured, with their standard errors, when the pressure is measured in every
+    // period; the graph then shows error bars and the law fitted through them. Empty otherwise.
+    std::vector<MeasuredRow> measured = {};
+    // Shorter forms of the title and the caption, for a graph too narrow for them on one line.
+    std::vector<std::string> shortTitles = {}, shortCaptions = {};
     bool operator==(const GraphTable&) const = default;
 };
 
@@ -26,14 +34,28 @@ struct GraphTable {
 // diameter and the count its header shows.
 GraphTable graphTableOf(const GasScene& scene, const Gravetat& g);
 
+// A row's pressure ± its standard error, at the row's place on the x axis.
+struct ErrorBar {
+    double x = 0, low = 0, high = 0;
+    bool operator==(const ErrorBar&) const = default;
+};
+
 struct TableGraph {
     GraphKind kind = GraphKind::Empty;
     GraphView view = GraphView::Direct;
     std::string title, caption;
+    // The title and the caption, then their shorter forms: the graph shows the first that fits.
+    std::vector<std::string> titleForms, captionForms;
     GraphAxis x, y;
     std::vector<GraphPoint> points;
     std::string lawName;
-    std::vector<GraphPoint> law;  // a polyline inside the axes; empty until the second row
+    // A polyline inside the axes: from the first row with a pressure for P-T (the law already goes
+    // through 0 K), from the second for P-V (one point shows no curve yet). Measured rows: the law
+    // fitted through them, from the second row (a line with a free intercept needs two).
+    std::vector<GraphPoint> law;
+    // Measured rows only: the error bars, and the fitted law's result ("zero absolut: …" for P-T).
+    std::vector<ErrorBar> errorBars;
+    std::string fitText;
 };
 
 TableGraph makeTableGraph(const GraphTable& table, GraphView view);

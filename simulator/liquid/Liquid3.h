@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The liquid scene window: the window of a condensed state with the liquid's title, fonts and
 // colours, over the liquid's core.

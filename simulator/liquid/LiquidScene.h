@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The liquid scene's core: the window-level values, the state of the window's controls and the
 // picture of its drawing surface, with every rule of the scene (load, set-up, tick, commands). It

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The liquid's container, derived from the particles, and the placement of the particles on their
 // lattice with random directions and speeds.
 #include <cmath>

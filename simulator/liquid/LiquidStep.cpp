@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One tick of the liquid: contacts, reflections at five walls and at the liquid's surface, the move,
 // the overlap removal, the clamps and the redraw, particle by particle.
 #include <algorithm>

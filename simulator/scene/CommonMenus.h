@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The menus every scene window shares: "&Arxiu" (notes, reports, switching state, leaving; the gas
 // window also has its two chart items, the changes of state their curve's), "&Finestra" (the

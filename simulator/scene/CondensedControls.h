@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The controls of the two condensed states' windows (liquid and solid), which share their layout:
 // the two explanatory texts, the title, the temperature bar with its two labels and the count of

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "CondensedSceneWindow.h"
 
 #include <algorithm>
@@ -50,7 +52,9 @@ CondensedSceneWindow::CondensedSceneWindow(SceneKind kind, SceneEnvironment& env
     txtNombreP_ = new QLineEdit(s);
     txtNombreP_->setObjectName(QStringLiteral("txtNombreP"));
     applyFont(txtNombreP_, d.count);
-    // As in the gas window it can be clicked and its text copied, and Ctrl+A and Ctrl+D still reach the menu.
+    // A value the scene writes: as in the gas window it can be clicked, selected and copied but
+    // not typed over, and Ctrl+A and Ctrl+D still reach the menu.
+    txtNombreP_->setReadOnly(true);
     letMenuShortcutsPass(txtNombreP_);
 
     // Design values: the lowest temperature (100 ms) at the bottom; set before the connection, so

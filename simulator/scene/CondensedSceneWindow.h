@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window of a condensed state (`Liquid3`, `Solid3`): the two explanatory texts, the title, the
 // temperature bar with its two labels and the count of particles, laid out alike; each window

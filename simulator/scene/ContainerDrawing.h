@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The box of the gas and liquid scenes in oblique projection: the front face, the visible and the
 // hidden edges, and the faces filled as flood fills from the seed points would fill them.

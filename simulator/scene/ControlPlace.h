@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where a window's control sits, in twips, with its font size in points, as a core lays it out.
 #include "Rounding.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The "Diàmetre" commands of every scene: the ratio presets with their single check mark, and the
 // fine steps "(+)" and "(-)" of 1 % between about 0.49 and 4.05 times the default diameter. The

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The random direction and speed of a particle, drawn the same way by the gas and liquid set-ups:
 // two angles give the direction cosines, a speed is taken from the speed table without

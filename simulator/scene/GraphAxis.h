@@ -1,7 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A point and an axis of a live graph as plain data: the axis runs from 0 to a round maximum that
-// holds the data with some room above it, with round steps between its labelled ticks. The gas
-// table's graph and the heating curve share them.
+// holds the data with some room above it, with round steps between its labelled ticks. The live
+// charts (the gas table's graph, the speed distribution, the heating curve) share them.
 #include <string>
 
 namespace kin {

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Marking.h"
 
 #include <cmath>
@@ -30,6 +32,13 @@ int surfaceClicked(const Gravetat& g, CajaModel& caja, float x, float y) {
     const int hit = hitParticle(g, x, y);
     if (hit >= 0 && g.MarkingOn) toggleMark(caja.circle(hit));
     return hit;
+}
+
+int markNext(const Gravetat& g, CajaModel& caja, int after) {
+    if (g.ParticleCount <= 0) return -1;
+    const int next = after + 1 < g.ParticleCount && after >= -1 ? after + 1 : 0;
+    if (g.MarkingOn) toggleMark(caja.circle(next));
+    return next;
 }
 
 }  // namespace kin

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rules the three scenes apply alike to the particles and their circles: the counts a set-up
 // starts from, the reset and the hiding of the circles, the oblique projection of a particle and

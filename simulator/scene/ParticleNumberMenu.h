@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The three particle-number commands of every scene ("Predeterminat", "Augmentar", "Disminuir"):
 // they step SideCount between 4 and 7 and keep the menu's check marks and enabled states. The

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The explanatory texts beside each scene, changed by the 15 s text clock: the toggle says which
 // pair comes next. The gas scene uses only the first text of each pair.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every scene window shows of its core, as plain data: the controls the three scenes share
 // (the freeze and marking items, the "&Eines" menu, the two clocks). Each core keeps it in its

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "SceneCore.h"
 
 #include "Marking.h"
@@ -6,6 +8,8 @@
 namespace kin {
 
 void SceneCore::clickSurface(float x, float y) { surfaceClicked(g_, caja, x, y); }
+
+void SceneCore::markNextParticle() { lastKeyMarked_ = markNext(g_, caja, lastKeyMarked_); }
 
 void SceneCore::newPositions() {
     caja.visible = false;

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The verbs every scene core answers to, one for each event of its window: the load, the set-up,
 // the two clocks and the pupil's commands the three scenes share. The window calls a verb and
@@ -33,6 +35,8 @@ public:
     virtual void changeTemperature(int value) = 0;
     // A mouse-down on the drawing surface, twips: marks or unmarks the particle hit.
     virtual void clickSurface(float x, float y);
+    // The space bar on the drawing surface: the same click on the next particle in turn.
+    void markNextParticle();
     // "A&ccions".
     virtual void newPositions();
     // Stops the step clock and lets the scene settle its picture, or starts the clock again.
@@ -58,6 +62,7 @@ protected:
 
 private:
     SceneControls& shared_;
+    int lastKeyMarked_ = -1;
 };
 
 }  // namespace kin

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a scene window gets from the simulator's shell: the shared state, the time and random
 // sources, and the shell's operations (guard, switching, leaving).

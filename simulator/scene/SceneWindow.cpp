@@ -1,10 +1,14 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "SceneWindow.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 
 #include "CalibrationFile.h"
 #include "CommonMenus.h"
 #include "TwipsPlacement.h"
+#include "VectorState.h"
 #include "WindowPlacement.h"
 
 namespace kin {
@@ -51,6 +55,15 @@ SceneWindow::SceneWindow(SceneKind kind, SceneEnvironment& env, SceneCore& core,
     caja_->onMouseDown = [this](Qt::MouseButton, Qt::KeyboardModifiers, float x, float y) {
         run([this, x, y] { core_.clickSurface(x, y); });
     };
+    caja_->installEventFilter(this);
+}
+
+bool SceneWindow::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == caja_ && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Space) {
+        run([this] { core_.markNextParticle(); });
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, e);
 }
 
 SceneWindow::~SceneWindow() = default;
@@ -67,6 +80,7 @@ QMenu* SceneWindow::addWindowMenu() {
     QMenu* m = kin::addWindowMenu(*this, kind_);
     m->addSeparator();
     fit_->addMenuItem(m);
+    fit_->addProjectorMenuItem(m);
     return m;
 }
 
@@ -85,6 +99,8 @@ bool SceneWindow::load() {
 }
 
 void SceneWindow::run(const std::function<void()>& verb) {
+    // The last paint may have left the vector registers' upper halves in use.
+    clearUpperVectorHalves();
     verb();
     showChanges();
     caja_->updateShapes();

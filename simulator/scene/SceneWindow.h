@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the three scene windows share: a maximised main window whose controls are placed in twips,
 // the drawing surface `Caja`, the step clock `tmrRellotge`, the text clock `tmrPropietats`, the
@@ -65,7 +67,7 @@ protected:
     virtual void finishLoad() {}
     // How far the window's layout reaches at the layout scale 1, in twips.
     virtual LayoutExtent designExtent() const = 0;
-    // "&Finestra" of the window, with "Ajustar a la pantalla" after its own items.
+    // "&Finestra" of the window, with "Ajustar a la pantalla" and "Vista per a projector" after its own items.
     QMenu* addWindowMenu();
 
     // Shows the core's `ui`, then tells the listener.
@@ -90,6 +92,8 @@ protected:
     SceneCore& core_;
 
     void closeEvent(QCloseEvent* e) override;
+    // The space bar on the drawing surface marks the next particle (the keyboard's click).
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     SceneKind kind_;

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The "&Eines" menu every scene window has: "Nombre de partícules" (Predeterminat, Augmentar,
 // Disminuir) and "Diàmetre" with its presets and "Afinar" ((+) Ctrl+A, (-) Ctrl+D), each item

@@ -1,5 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ControlPantalla.h"
 
+#include "FitSetting.h"
 #include "ScreenScale.h"
 #include "StartupLogic.h"
 
@@ -19,7 +22,7 @@ void ControlPantalla::tick() {
     const double t = twipsPerPixel(logicalDpiX());
     label2_->move(label2_->x(), static_cast<int>((height() * t / 2 + 600) / t));
     const QSizeF inside = insideTwips();
-    const SceneKind first = runStartup(g_, inside.width(), inside.height());
+    const SceneKind first = runStartup(g_, inside.width(), inside.height(), fitToScreenChosen());
     openScene_(first);
     close();
 }

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The simulator's start-up window: maximised, light blue, showing nothing; its one 1 ms tick fixes
 // the layout scale, takes the calibrated count, opens the first scene window and closes itself.

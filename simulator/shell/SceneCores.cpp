@@ -1,19 +1,25 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "SceneCores.h"
 
 #include "Canvis3.h"
 #include "GasEM3.h"
+#include "GasModelSetting.h"
 #include "Liquid3.h"
 #include "Solid3.h"
 
 namespace kin {
 
 SceneCores::SceneCores(Gravetat& g, Clock& clock, Random& random)
-    : solid(g, random), liquid(g, random), gas(g, clock, random), changes(g, random) {}
+    : solid(g, random), liquid(g, random), gas(g, clock, random), measuredGas(g, clock, random), changes(g, random) {}
 
 void registerSceneWindows(SceneDirector& director, SceneCores& cores) {
     director.setFactory(SceneKind::Solid, [&cores](SceneEnvironment& env) { return new Solid3(env, cores.solid); });
     director.setFactory(SceneKind::Liquid, [&cores](SceneEnvironment& env) { return new Liquid3(env, cores.liquid); });
-    director.setFactory(SceneKind::Gas, [&cores](SceneEnvironment& env) { return new GasEM3(env, cores.gas); });
+    // The model chosen last: the switch reopens the window over the other core.
+    director.setFactory(SceneKind::Gas, [&cores](SceneEnvironment& env) {
+        return new GasEM3(env, measuredModelChosen() ? static_cast<GasScene&>(cores.measuredGas) : cores.gas);
+    });
     director.setFactory(SceneKind::StateChanges,
                         [&cores](SceneEnvironment& env) { return new Canvis3(env, cores.changes); });
 }

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The scene cores (the three states and the changes of state), which live as long as the program
 // so that their window-level values survive switching, and the factories that make each scene's
@@ -5,6 +7,7 @@
 #include "GasScene.h"
 #include "Gravetat.h"
 #include "LiquidScene.h"
+#include "MeasuredGas.h"
 #include "Random.h"
 #include "SceneDirector.h"
 #include "SolidScene.h"
@@ -17,6 +20,8 @@ struct SceneCores {
     SolidScene solid;
     LiquidScene liquid;
     GasScene gas;
+    // The gas window's other model, "Model cinètic real".
+    MeasuredGas measuredGas;
     StateChangeScene changes;
 };
 

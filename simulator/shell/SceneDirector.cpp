@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "SceneDirector.h"
 
 #include <QApplication>
@@ -12,7 +14,7 @@ SceneDirector::SceneDirector(Gravetat& g, Clock& clock, Random& random, std::uni
     };
     env_.switchTo = [this](SceneKind k) { open(k); };
     env_.quit = [this] { quit(); };
-    if (guard_) guard_->onActivate = [this](const QString& cls, const QString& caption) { activate(cls, caption); };
+    if (guard_) guard_->onActivate = [this](const QString&, const QString&) { activate(); };
 }
 
 SceneDirector::~SceneDirector() { delete current_.data(); }
@@ -50,9 +52,12 @@ void SceneDirector::quit() {
     QApplication::exit(0);
 }
 
-void SceneDirector::activate(const QString& windowClass, const QString& caption) {
+// Whichever scene the later copy was about to open, the pupil asked for the simulator: this copy
+// shows the scene it has. (The later copy's start-up has rewritten the calibration file without
+// the scene's number, so from the third start on it always names the solid.)
+void SceneDirector::activate() {
     SceneWindow* w = current_;
-    if (!w || windowClassName(*w) != windowClass || w->windowTitle() != caption) return;
+    if (!w) return;
     if (w->isMinimized()) w->showMaximized();
     w->raise();
     w->activateWindow();

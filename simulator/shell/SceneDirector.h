@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Opens, switches and closes the scene windows: exactly one is open after every command. It owns
 // the single-instance guard, and each scene's factory (the scene cores live in main, as long as
@@ -36,7 +38,7 @@ public:
 
 private:
     static int index(SceneKind k) { return static_cast<int>(k) - 1; }
-    void activate(const QString& windowClass, const QString& caption);
+    void activate();
 
     SceneEnvironment env_;
     std::unique_ptr<SingleInstanceGuard> guard_;

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "SingleInstanceGuard.h"
 
 #include <QDir>
@@ -58,7 +60,11 @@ bool SingleInstanceGuard::check(const QString& windowClass, const QString& capti
         listen();
         return true;
     }
+    // A lock that cannot even be made (a full or read-only folder) is no sign of another copy:
+    // this copy goes on as the only one rather than end with nothing shown.
+    const bool heldByAnother = lock_->error() == QLockFile::LockFailedError;
     lock_.reset();
+    if (!heldByAnother) return true;
     // Another copy holds the lock; it may still be starting its socket, so try for a moment.
     tellRunningCopy(windowClass + kSeparator + caption);
     return false;

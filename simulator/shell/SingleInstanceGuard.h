@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Keeps one copy of the simulator per user. The first copy holds a lock file in the private
 // runtime folder (PrivateFolder.h) and listens on a local socket there; a later copy sends it the window class

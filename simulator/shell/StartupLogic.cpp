@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "StartupLogic.h"
 
 #include <cmath>
@@ -20,8 +22,9 @@ SceneKind sceneFromValue(double c) {
     return SceneKind::Solid;
 }
 
-SceneKind runStartup(Gravetat& g, double areaWidthTwips, double areaHeightTwips) {
-    const ScreenScaleChoice scale = chooseScreenScale(areaWidthTwips, areaHeightTwips, kSceneLayoutExtent);
+SceneKind runStartup(Gravetat& g, double areaWidthTwips, double areaHeightTwips, bool fitted) {
+    const ScreenScaleChoice scale =
+        layoutScale(chooseScreenScale(areaWidthTwips, areaHeightTwips, kSceneLayoutExtent), fitted);
     g.ScreenScale = scale.scale;
     g.ScreenRescaled = scale.rescaled;
 

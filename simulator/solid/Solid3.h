@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The solid scene window: the window of a condensed state with the solid's title, fonts and
 // colours and its own item "Veure només cares exteriors", over the solid's core. A new object is

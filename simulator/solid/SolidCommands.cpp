@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The solid's own rules for the pupil's commands: the temperature, the exterior faces and the
 // explanatory texts.
 #include "Rounding.h"

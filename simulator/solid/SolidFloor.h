@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The floor plate under the solid's cube: four edges in the oblique view and its fill. The solid
 // draws no container walls; the cube stands on the plate by itself.

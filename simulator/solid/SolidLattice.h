@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The simple cubic lattice of the solid: where particle i sits in it, which particles lie on the
 // three faces the viewer sees, and which ones the vibration step moves.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "SolidScene.h"
 
 #include <algorithm>
@@ -86,9 +88,9 @@ void SolidScene::setUp() {
         g_.PosZ[i] = placeInRange(cell.z * s * d + origin_.z0, s, d, 0);
         projectParticle(g_, i, kBackShrinkOneLess08);
         drawParticleCircle(g_, caja, i);
-        caja.toBack(i);
         caja.circle(i).visible = true;
     }
+    caja.circlesToBackInTurn(count);  // each particle in turn sent to the back
 
     ui.countText = std::string(scene_text::kCountPrefix) + numberText(g_.ParticleCount);
 }
@@ -115,10 +117,11 @@ void SolidScene::step() {
                 projectParticle(g_, i, kBackShrinkOneLess08);
             }
             drawParticleCircle(g_, caja, i);
-            caja.toBack(i);
             c.visible = !exteriorFacesOnly_ || onShownFace(cell, n);
         }
     }
+    // Each particle in turn sent to the back: particle 0 in front of the others, N - 1 behind.
+    caja.circlesToBackInTurn(n * layer);
 }
 
 void SolidScene::freezePicture() {

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The solid scene's core: the window-level values of `Solid3`, the picture of its drawing surface
 // and every rule of the scene (load, lattice set-up, vibration step, the pupil's commands). It

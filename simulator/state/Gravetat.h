@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The simulator's shared simulation state: particle counts, diameters, the particle arrays, the
 // container geometry, the speed table and the layout scale. It lives for the whole run and passes

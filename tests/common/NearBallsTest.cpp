@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list of near balls gives every pass over it the same visits, in the same order, as a full
 // scan: the liquid's passes over it must stay bit for bit those of the scans.
 #include "NearBalls.h"

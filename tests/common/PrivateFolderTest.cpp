@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which folder holds the calibration file, the lock and the socket, for each state the candidates
 // can be found in. Cases that need another user's folder are made with chown and need root.
 #include "PrivateFolder.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toolkit's own buttons and file dialog speak Catalan once its translation is installed, and
 // the menus' shortcuts read as before.
 #include "ToolkitTexts.h"
@@ -11,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ApplicationSuite.h"
+#include "TestApplication.h"
 
 namespace {
 

@@ -1,10 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "TwipsView.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(FitView, TheSmallerRatioMagnifiesNeverBelowOneAndTheRestIsCentred) {
+TEST(FitView, TheSmallerRatioFitsTheLayoutEitherWayAndTheRestIsCentred) {
     const struct {
         double areaW, areaH, layoutW, layoutH;
         double factor, offsetX, offsetY;
@@ -12,8 +14,9 @@ TEST(FitView, TheSmallerRatioMagnifiesNeverBelowOneAndTheRestIsCentred) {
         {1920, 1061, 1015, 692, 1061.0 / 692, 181, 0},    // the height limits; centred across
         {2000, 3000, 1000, 1000, 2, 0, 500},              // the width limits; centred down
         {1015, 692, 1015, 692, 1, 0, 0},                  // exactly the layout
-        {800, 581, 1015, 692, 1, 0, 0},                   // too small: not shrunk, top left kept
-        {1200, 500, 1015, 692, 1, 0, 0},                  // too low, though wider: as designed
+        {800, 581, 1015, 692, 800.0 / 1015, 0, 17},       // too small: shrunk to the width, centred down
+        {1200, 500, 1015, 692, 500.0 / 692, 233, 0},      // too low, though wider: shrunk, centred across
+        {0, 0, 1015, 692, 1, 0, 0},                       // not laid out yet: as designed
         {1016, 800, 1015, 692, 1016.0 / 1015, 0, 53},     // a hair wider: fills it, centred down
     };
     for (const auto& c : cases) {
@@ -21,7 +24,7 @@ TEST(FitView, TheSmallerRatioMagnifiesNeverBelowOneAndTheRestIsCentred) {
         EXPECT_DOUBLE_EQ(v.factor, c.factor) << c.areaW << " x " << c.areaH;
         EXPECT_EQ(v.offsetX, c.offsetX) << c.areaW << " x " << c.areaH;
         EXPECT_EQ(v.offsetY, c.offsetY) << c.areaW << " x " << c.areaH;
-        if (v.factor > 1) {  // a magnified layout always fits
+        if (c.areaW > 0) {  // a fitted layout always fits
             EXPECT_LE(c.layoutW * v.factor, c.areaW + 1e-9);
             EXPECT_LE(c.layoutH * v.factor, c.areaH + 1e-9);
         }

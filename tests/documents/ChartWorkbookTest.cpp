@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The workbook of the gas table, read back as a spreadsheet program reads it.
 #include "ChartWorkbook.h"
 
@@ -138,14 +140,18 @@ TEST(ChartWorkbook, ChartBesideTheTextWithMarkersTheLawAndOneLandscapePage) {
         kin::ChartKind kind;
         std::string table;
         QString trendline;  // what the law's trendline holds
+        QStringList axisMinima;  // the horizontal axis's, then the pressure's
     };
     for (const Case& c :
          {Case{kin::ChartKind::PressureVolume, header[0] + " 12033\t 4647\r\n 24102\t 2320\r\n",
-               "<c:trendlineType val=\"power\"/>"},
+               "<c:trendline><c:name>Llei: P·V constant</c:name>",
+               // where the points lie: 0.8 of the smallest volume and pressure, rounded down at its order
+               {"1000", "9000"}},
           Case{kin::ChartKind::PressureTemperature, header[1] + " 11200\t 400\r\n 8400\t 300\r\n",
                // through the origin, and drawn back from the coldest row to 0 K
-               "<c:trendlineType val=\"linear\"/><c:forward val=\"0\"/><c:backward val=\"300\"/>"
-               "<c:intercept val=\"0\"/>"}}) {
+               "<c:trendline><c:name>Llei: P/T constant</c:name>",
+               // 0 K and 0 Pa, where the line meets the origin
+               {"0", "0"}}}) {
         QTemporaryDir dir;
         const QString path = QDir(dir.path()).filePath("c.xlsx");
         ASSERT_TRUE(kin::writeChartWorkbook(path, c.table, c.kind));
@@ -164,11 +170,24 @@ TEST(ChartWorkbook, ChartBesideTheTextWithMarkersTheLawAndOneLandscapePage) {
 
         EXPECT_TRUE(chart.contains("<c:marker><c:symbol val=\"circle\"/><c:size val=\"10\"/><c:spPr><a:solidFill>"));
         EXPECT_TRUE(chart.contains(c.trendline.toUtf8())) << c.trendline.toStdString();
-        // Both axes from 0: the horizontal one first, then the pressure.
-        const QRegularExpression axisMin(QStringLiteral("<c:valAx>.*?<c:min val=\"0\"/></c:scaling><c:axPos val=\"(.)\""));
-        QStringList fromZero;
-        for (auto it = axisMin.globalMatch(QString::fromUtf8(chart)); it.hasNext();) fromZero << it.next().captured(1);
-        EXPECT_EQ(fromZero, (QStringList{"b", "l"}));
+        if (c.kind == kin::ChartKind::PressureVolume) {
+            EXPECT_TRUE(chart.contains("<c:trendlineType val=\"power\"/>"));
+        } else {
+            EXPECT_TRUE(chart.contains("<c:trendlineType val=\"linear\"/><c:forward val=\"0\"/><c:backward val=\"300\"/>"
+                                       "<c:intercept val=\"0\"/>"));
+        }
+        // The horizontal axis first, then the pressure.
+        const QRegularExpression axisMin(QStringLiteral("<c:valAx>.*?<c:min val=\"([0-9.]+)\"/></c:scaling><c:axPos val=\"(.)\""));
+        QStringList minima, sides;
+        for (auto it = axisMin.globalMatch(QString::fromUtf8(chart)); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            minima << m.captured(1);
+            sides << m.captured(2);
+        }
+        EXPECT_EQ(sides, (QStringList{"b", "l"}));
+        EXPECT_EQ(minima, c.axisMinima);
+        EXPECT_TRUE(chart.contains("<c:tx><c:v>Taula</c:v></c:tx>")) << "the points named";
+        EXPECT_TRUE(chart.contains("<c:legend><c:legendPos val=\"b\"/>")) << "a legend below the plot";
 
         EXPECT_EQ(element(sheet, "pageSetUpPr"), "<pageSetUpPr fitToPage=\"1\"/>");
         // fitToWidth and fitToHeight are left out: both are 1 by default, one page.

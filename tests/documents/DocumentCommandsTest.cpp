@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every command of "&Arxiu" and "&Finestra" in the three windows: which file opens, what the
 // clipboard holds, and the one message when the file or a service is missing.
 #include "DocumentCommands.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help windows: one per state, its stored text, its look, and how the commands show it.
 #include "HelpWindow.h"
 
@@ -5,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "DocumentTestSupport.h"
+#include "HelpTexts.h"
 #include "ScreenScale.h"
 
 namespace {
@@ -39,9 +42,15 @@ TEST_P(EveryHelpWindow, ShowsItsStoredTextInItsOwnLook) {
     EXPECT_TRUE(w->isVisible());
     EXPECT_FALSE(w->isModal());
 
-    const QByteArray text = w->storedText().toUtf8();
-    EXPECT_EQ(text.size(), c.bytes);
-    EXPECT_EQ(QCryptographicHash::hash(text, QCryptographicHash::Sha256).toHex(), c.sha256);
+    const QByteArray shown = w->storedText().toUtf8();
+    ASSERT_GT(shown.size(), c.bytes);
+    const QByteArray text = shown.left(c.bytes);
+    EXPECT_EQ(QCryptographicHash::hash(text, QCryptographicHash::Sha256).toHex(), c.sha256) << "the stored text first, as it was";
+    const QByteArray added = shown.mid(c.bytes);
+    EXPECT_EQ(added, QByteArray(kin::addedHelpText(c.kind))) << "then what was added";
+    EXPECT_TRUE(added.startsWith("\r\nNovetats d'aquesta versió:\r\n")) << "after an empty line";
+    EXPECT_TRUE(added.contains("Ajustar a la pantalla"));
+    EXPECT_EQ(added.contains("Gràfica de la taula"), c.kind == SceneKind::Gas) << "the graph belongs to the gas";
     EXPECT_TRUE(text.startsWith("\r\nArxiu (Alt -A):\r\n\r\n-- Document de text: \r\n")) << "empty first line, blank at line end";
     EXPECT_TRUE(text.contains("\r\n\t\r\n")) << "the line holding only a tab";
 

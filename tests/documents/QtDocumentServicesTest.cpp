@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop services as the simulator uses them, with stand-ins for the desktop's programs: a
 // fake xdg-mime that knows the programs of given exact types, and a fake xdg-open that writes down
 // its arguments and ends with a given status, both placed first on PATH.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Switching state, leaving and closing, through the shell's director and the shared menus.
 #include <QAction>
 #include <QElapsedTimer>
@@ -149,8 +151,11 @@ TEST(Switching, TheProgramsOwnSceneWindows) {
     EXPECT_EQ(lines.value(2), " 3");
 }
 
-// A later copy hands the running copy the class and caption of the window it was about to open.
-TEST(SingleInstance, TheRunningCopyRestoresAndRaisesItsWindowOnlyWhenTheCaptionMatches) {
+// A later copy hands the running copy the class and caption of the window it was about to open;
+// whichever they name, the running copy restores and raises its scene window, at every start (from
+// the third start on, the later copy's start-up has left a file that names no scene: it asks for
+// the solid).
+TEST(SingleInstance, TheRunningCopyRestoresAndRaisesItsWindowAtEveryLaterStart) {
     app();
     RuntimeFolder rt;
     rt.write(" .07\r\n 250\r\n");
@@ -167,23 +172,21 @@ TEST(SingleInstance, TheRunningCopyRestoresAndRaisesItsWindowOnlyWhenTheCaptionM
     kin::SceneWindow* gas = director.current();
     ASSERT_NE(gas, nullptr) << "the first copy passes its guard";
     const QString cls = kin::windowClassName(*gas);
-    gas->showMinimized();
-    QCoreApplication::processEvents();
-    ASSERT_TRUE(gas->isMinimized());
 
-    const auto laterCopy = [&](const char* caption) {
+    for (const char* caption : {"Gas", "Sòlid", "Sòlid", "Líquid"}) {
+        SCOPED_TRACE(caption);
+        gas->showMinimized();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(gas->isMinimized());
         kin::SingleInstanceGuard later(name);
         EXPECT_FALSE(later.check(cls, QString::fromUtf8(caption))) << "the later copy ends";
         QElapsedTimer t;
         t.start();
-        while (t.elapsed() < 500) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    };
-    laterCopy("Líquid");
-    EXPECT_TRUE(gas->isMinimized()) << "another scene's caption finds no window";
-    laterCopy("Gas");
-    EXPECT_FALSE(gas->isMinimized()) << "restored";
-    EXPECT_TRUE(gas->isVisible());
-    EXPECT_EQ(director.current(), gas) << "still the one scene window";
+        while (gas->isMinimized() && t.elapsed() < 3000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        EXPECT_FALSE(gas->isMinimized()) << "restored";
+        EXPECT_TRUE(gas->isVisible());
+        EXPECT_EQ(director.current(), gas) << "still the one scene window";
+    }
 }
 
 // These two run the real event loop: the program ends when its loop returns.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The filled-in worksheet: the heading at the start of the first line, everything else as it was.
 #include "WorksheetHeading.h"
 

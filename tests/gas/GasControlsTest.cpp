@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pupil's controls: the two bars, the marking click, freezing, new positions, the diameter
 // and the particle number.
 #include "GasFixture.h"
@@ -29,7 +31,7 @@ TEST_P(GasTemperatureTest, BarSetsTheTickAndTheTemperature) {
     EXPECT_EQ(text(GasCtl::txtTemp), c.shown);
     EXPECT_FALSE(scene.RowTaken);
     EXPECT_DOUBLE_EQ(scene.MeasureStart, clock.seconds());
-    EXPECT_FLOAT_EQ(scene.ImpulseSum, 77) << "the impulse sum is not cleared";
+    EXPECT_FLOAT_EQ(scene.ImpulseSum, 0) << "impulses of the state before the change never count";
 }
 
 INSTANTIATE_TEST_SUITE_P(Bar, GasTemperatureTest,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A gas scene as the start-up leaves the shared state (216 particles, screen scale 1), with a clock
 // that moves only when told and a reproducible random stream.
@@ -5,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "FakeClock.h"
+#include "FakeRandom.h"
 #include "GasScene.h"
 #include "Rounding.h"
 

@@ -1,5 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The load: geometry and screen scaling, the volume bar's assignments, the container drawing and the
 // initial values.
+#include "FakeClock.h"
+#include "FakeRandom.h"
 #include "GasFixture.h"
 #include "GasTexts.h"
 
@@ -69,7 +73,7 @@ TEST_F(GasLoadTest, VolumeBarHandlerRunsFromTheDesignedValue) {
     load();
     EXPECT_FLOAT_EQ(g.BoxWidth, 7000);
     EXPECT_EQ(text(GasCtl::txtVolum), " 3243");
-    EXPECT_EQ(text(GasCtl::txtTemp), "") << "the load assigns the temperature bar its designed value 100: no handler";
+    EXPECT_EQ(text(GasCtl::txtTemp), " 100") << "the load's temperature, though the bar's designed value 100 runs no handler";
     EXPECT_EQ(scene.ui.tmrRellotge.interval, 100);
     EXPECT_EQ(scene.ui.VScrollTemp.min, 10);
     EXPECT_EQ(scene.ui.VScrollTemp.max, 100);

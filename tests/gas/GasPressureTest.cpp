@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pressure bookkeeping: one measured period, then the ideal-gas law from the reference state;
 // the P-V and P-T tables with their headers and rows, and the explanatory texts.
 #include "GasFixture.h"
@@ -124,31 +126,35 @@ TEST_F(GasPressureTest, PTTableExample) {
               " 14000\t 500\r\n");
 }
 
-// A new diameter changes the free volume that a table then states, while the volume the gas had
-// kept was the one of the particles before: the box and the rows must still give one pressure.
+// A new diameter is measured again in its own free volume, which the table then states: the box
+// and the rows give one pressure.
 TEST_F(GasPressureTest, TablesStartedAfterANewDiameterShowTheirRowsPressureInTheBox) {
     load();
     setTemperature(150);
     scene.changeVolume(6740);
     ASSERT_EQ(text(GasCtl::txtVolum), " 2888");
     completePeriod(18403.4);
-    ASSERT_EQ(text(GasCtl::txtPres), " 30998");
+    ASSERT_EQ(text(GasCtl::txtPres), " 18403") << "the period ran at 150 K in 2888 cm3";
     scene.chooseDiameter(DiameterPreset::Half);
     ASSERT_EQ(text(GasCtl::txtVolum), " 2975");
+    scene.startPTTable();
+    EXPECT_FALSE(scene.PTTableOn) << "no table before the new gas is measured";
+    completePeriod(20000);
 
     scene.startPTTable();
-    EXPECT_NE(scene.TableText.find("  Volum (cm3):  2975\r\n  P (Pa)  \tT (K)\r\n 30998\t 150\r\n"), std::string::npos)
+    EXPECT_NE(scene.TableText.find("  Volum (cm3):  2975\r\n  P (Pa)  \tT (K)\r\n 20000\t 150\r\n"), std::string::npos)
         << scene.TableText;
     completePeriod(1);
-    EXPECT_EQ(text(GasCtl::txtPres), " 30998") << "nothing has changed since the first row";
+    EXPECT_EQ(text(GasCtl::txtPres), " 20000") << "nothing has changed since the first row";
     setTemperature(160);
     completePeriod(1);
-    EXPECT_EQ(scene.TableText.substr(scene.TableText.rfind("\r\n", scene.TableText.size() - 3) + 2), " 33065\t 160\r\n");
-    EXPECT_EQ(text(GasCtl::txtPres), " 33065");
+    EXPECT_EQ(scene.TableText.substr(scene.TableText.rfind("\r\n", scene.TableText.size() - 3) + 2), " 21333\t 160\r\n");
+    EXPECT_EQ(text(GasCtl::txtPres), " 21333");
 
     scene.clearTable();
     scene.chooseDiameter(DiameterPreset::Default);
     ASSERT_EQ(text(GasCtl::txtVolum), " 2888");
+    completePeriod(19000);
     scene.startPVTable();
     completePeriod(1);
     const std::string firstRow = scene.TableText.substr(scene.TableText.rfind("\r\n", scene.TableText.size() - 3) + 2);
@@ -158,10 +164,11 @@ TEST_F(GasPressureTest, TablesStartedAfterANewDiameterShowTheirRowsPressureInThe
 TEST_F(GasPressureTest, HalfDiameterHeaderLine) {
     measured();
     scene.chooseDiameter(DiameterPreset::Half);
+    completePeriod(700);
     scene.startPTTable();
     EXPECT_EQ(scene.TableText.substr(0, scene.TableText.find("  Volum")),
               "Dades Pressió-Temperatura a Volum constant\r\nDiàmetre:  .5   Partícules:  216\r\n");
-    EXPECT_FLOAT_EQ(scene.ReferencePressure, 2800) << "a new diameter keeps the reference pressure";
+    EXPECT_FLOAT_EQ(scene.ReferencePressure, 700) << "the new diameter's own measurement";
 }
 
 TEST_F(GasPressureTest, NewPositionsDuringATableKeepTheTableGoing) {

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The particle set-up: placement, speeds drawn without replacement, directions, and what it shows.
 #include <algorithm>
 #include <map>
@@ -99,11 +101,16 @@ TEST_F(GasSetUpTest, TextsAndANewMeasuringPeriod) {
     EXPECT_TRUE(scene.caja.visible);
 }
 
-TEST_F(GasSetUpTest, TheVolumeShownChangesButNotGasVolume) {
+// Another gas is measured again, in its own free volume; new positions keep the volume as it was.
+TEST_F(GasSetUpTest, AnotherCountTakesItsOwnFreeVolume) {
     load();
     scene.decreaseParticles();  // 125 particles
     EXPECT_EQ(text(GasCtl::txtVolum), " 3244");
-    EXPECT_FLOAT_EQ(scene.GasVolume, 3243);
+    EXPECT_FLOAT_EQ(scene.GasVolume, 3244);
+    scene.changeVolume(6000);
+    const float volume = scene.GasVolume;
+    scene.newPositions();
+    EXPECT_FLOAT_EQ(scene.GasVolume, volume);
 }
 
 }  // namespace

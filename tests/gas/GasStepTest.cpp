@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tick: pressure bookkeeping first, then pair contacts, wall reflections decided before the
 // move with their impulse, the move, the clamp and the projection.
 #include "GasFixture.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Seeded random sequences of the pupil's actions on the real gas window: after every action the
 // window is in one of the states its rules describe.
 #include <QApplication>
@@ -5,6 +7,8 @@
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
+#include "FakeClock.h"
+#include "FakeRandom.h"
 #include "GasEM3.h"
 #include "GasTexts.h"
 #include "NumberText.h"
@@ -108,7 +112,7 @@ std::size_t rowsStart(const std::string& text) {
 TEST_P(GasWindowSequence, EveryActionLeavesAStateOfTheRules) {
     const Case c = GetParam();
     ASSERT_TRUE(window.load());
-    const double loadedAt = clock.seconds();
+    double loadedAt = clock.seconds();  // or the last new gas's set-up
     SceneSequence actions(window, g, clock, c.seed, {"mnuAccions", "mnuEines", "mnuDades"});
     ActionLog log(c.seed);
 
@@ -126,6 +130,8 @@ TEST_P(GasWindowSequence, EveryActionLeavesAStateOfTheRules) {
     for (int n = 0; n < kSequenceActions; ++n) {
         const int16_t sideBefore = g.SideCount;
         const float diameterBefore = g.ChosenDiameter;
+        const int16_t countBefore = g.ParticleCount;
+        const float inUseBefore = g.Diameter;
         const int markedBefore = markedCircles(g, scene.caja, "");
         const std::size_t tableBefore = scene.TableText.size();
         const PupilAction a = actions.next();
@@ -153,6 +159,11 @@ TEST_P(GasWindowSequence, EveryActionLeavesAStateOfTheRules) {
             } else {
                 EXPECT_EQ(g.ChosenDiameter, diameterBefore) << "a key of a disabled menu does nothing; " << where;
             }
+        }
+        // Another count or diameter is measured again, as at the load.
+        if (g.ParticleCount != countBefore || g.Diameter != inUseBefore) {
+            state = GasState::Loaded;
+            loadedAt = clock.seconds();
         }
         // The first completed period, at a tick 10 s after the load at the earliest.
         const StateRow shown = shownRow();

@@ -1,5 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real gas window on the offscreen platform, driven through its menus by object name.
 #include <QApplication>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include "CommonMenus.h"
+#include "FakeClock.h"
+#include "FakeRandom.h"
 #include "GasEM3.h"
 #include "Marking.h"
 #include "NumberText.h"
@@ -87,7 +92,7 @@ TEST_F(GasWindowTest, MenusControlsAndATable) {
     EXPECT_FALSE(table()->isEnabled());
     EXPECT_EQ(lineText("txtNombreP"), "Nombre de partícules presents: 216");
     EXPECT_EQ(lineText("txtVolum"), " 3243");
-    EXPECT_EQ(lineText("txtTemp"), "");
+    EXPECT_EQ(lineText("txtTemp"), " 100") << "the temperature of the load, as the tables' headers give it";
     EXPECT_EQ(window.findChild<QLabel*>("lblPres")->text(), "Pressió (Pa) :");
     EXPECT_EQ(window.caja()->width(), qRound(8770 / window.twipsPerPixel()));
     EXPECT_TRUE(window.tmrRellotge()->isActive());
@@ -189,9 +194,11 @@ TEST_F(GasWindowTest, BoxesShowTheStartOfTheirNumberAndLeaveCtrlShortcutsToTheMe
         EXPECT_FLOAT_EQ(g.Diameter, single(diameter * 0.99)) << box->objectName().toStdString();
         diameter = g.Diameter;
     }
-    // Typing still reaches the box.
+    // The box shows the scene's value only (emptied by the new diameter, which is measured again):
+    // typing leaves it.
+    const std::string before = pres->text().toStdString();
     QTest::keyClicks(pres, "7");
-    EXPECT_EQ(pres->text().toStdString(), "7" + numberText(scene.ShownPressure));
+    EXPECT_EQ(pres->text().toStdString(), before);
 }
 
 // A table disables the bar that has the focus; the focus must not land in a text box, which
@@ -233,23 +240,30 @@ TEST_F(GasWindowTest, ADraggedThumbStaysWhereThePupilHoldsIt) {
     EXPECT_EQ(volume->value(), 5000);
 }
 
-TEST_F(GasWindowTest, EachWriteOfTheSceneReplacesWhatThePupilTypedInThatBox) {
+// The value boxes show what the scene wrote, selectable and copyable; typing, deleting and pasting
+// change nothing in them (the table box, which takes typing, is the load sequence's).
+TEST_F(GasWindowTest, TheValueBoxesCannotBeTypedOver) {
     ASSERT_TRUE(window.load());
     clock.advance(10);
     ASSERT_TRUE(waitFor([&] { return !lineText("txtPres").isEmpty(); }));
-    const QString pressure = lineText("txtPres");
     bar("VScrollTemp")->triggerAction(QAbstractSlider::SliderSingleStepSub);
     bar("VScrollTemp")->triggerAction(QAbstractSlider::SliderSingleStepAdd);  // back to 100 K
     ASSERT_EQ(lineText("txtTemp"), " 100");
-    for (const char* box : {"txtPres", "txtTemp"}) {
-        auto* line = window.findChild<QLineEdit*>(box);
+    QApplication::clipboard()->setText(QStringLiteral("999"));
+    for (const char* name : {"txtPres", "txtVolum", "txtTemp", "txtNombreP"}) {
+        SCOPED_TRACE(name);
+        auto* line = window.findChild<QLineEdit*>(name);
+        ASSERT_NE(line, nullptr);
+        const QString before = line->text();
+        line->setFocus();
         line->selectAll();
-        QTest::keyClicks(line, "abc");
+        QTest::keyClicks(line, "999");
+        QTest::keyClick(line, Qt::Key_Backspace);
+        QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(line->text(), before);
+        line->selectAll();
+        EXPECT_EQ(line->selectedText(), before);
     }
-    // The next period writes the same pressure again, over the typing; nothing writes txtTemp.
-    clock.advance(10);
-    ASSERT_TRUE(waitFor([&] { return lineText("txtPres") == pressure; }));
-    EXPECT_EQ(lineText("txtTemp"), "abc");
 }
 
 TEST_F(GasWindowTest, SmallScreenScalesTheControlsButNotTheMenus) {

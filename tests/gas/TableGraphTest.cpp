@@ -1,5 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The graph of the gas table: the rows the core keeps as numbers beside its text, and the graph
-// made from them (points, the law through the first row, axes from 0, the 1/V view).
+// made from them (points, the law through the first row, axes from 0, the 1/V view; for measured
+// rows, error bars and the law fitted through them).
 #include <cmath>
 #include <sstream>
 
@@ -96,7 +99,7 @@ TEST_F(TableGraphTest, PressureTemperatureExampleLiesOnTheLineThroughZero) {
 }
 
 TEST_F(TableGraphTest, PressureVolumeHyperbolaAndItsStraightInverseView) {
-    const GraphTable table{GraphKind::PressureVolume, "t", "c", {{8400, 3000}, {12600, 2000}, {25200, 1000}}};
+    const GraphTable table{GraphKind::PressureVolume, "t", "c", {{8400, 3000}, {12600, 2000}, {25200, 1000}}, {}};
     const double k = 8400.0 * 3000;
 
     const TableGraph direct = makeTableGraph(table, GraphView::Direct);
@@ -152,12 +155,36 @@ TEST_F(TableGraphTest, RowsFollowTheTableTextAtEveryMoment) {
     expectRowsAsText();
 }
 
-TEST_F(TableGraphTest, OneRowIsAPointWithoutALaw) {
+TEST_F(TableGraphTest, OneRowIsAPointAloneForPVAndALineThroughZeroKelvinForPT) {
     const TableGraph graph = makeTableGraph({GraphKind::PressureVolume, "t", "c", {{8400, 3243}}}, GraphView::Direct);
     EXPECT_EQ(graph.points, (std::vector<GraphPoint>{{3243, 8400}}));
     EXPECT_TRUE(graph.law.empty());
     EXPECT_GT(graph.x.max, 3243);
     EXPECT_GT(graph.y.max, 8400);
+    // P = (P0/T0)·T is fixed by its first row: the line from 0 K through it.
+    const TableGraph pt = makeTableGraph({GraphKind::PressureTemperature, "t", "c", {{17408, 100}}}, GraphView::Direct);
+    ASSERT_EQ(pt.law.size(), 2u);
+    EXPECT_EQ(pt.law.front(), (GraphPoint{0, 0}));
+    EXPECT_NEAR(heightAt(pt.law, 100), 17408, 1e-6);
+    expectInsideAxes(pt);
+    // A first row of 0 Pa (a table started before the first period) fixes nothing.
+    EXPECT_TRUE(makeTableGraph({GraphKind::PressureTemperature, "t", "c", {{0, 100}}}, GraphView::Direct).law.empty());
+}
+
+TEST_F(TableGraphTest, TheTitleAndCaptionComeWithShorterFormsLongestFirst) {
+    measured();
+    for (const bool pv : {true, false}) {
+        scene.clearTable();
+        if (pv) scene.startPVTable();
+        else scene.startPTTable();
+        const TableGraph graph = makeTableGraph(graphTableOf(scene, g), GraphView::Direct);
+        ASSERT_EQ(graph.titleForms.size(), 3u);
+        EXPECT_EQ(graph.titleForms.front(), graph.title) << "the table's own title first";
+        EXPECT_EQ(graph.captionForms.front(), graph.caption);
+        for (const auto* forms : {&graph.titleForms, &graph.captionForms})
+            for (size_t i = 1; i < forms->size(); ++i) EXPECT_LT((*forms)[i].size(), (*forms)[i - 1].size()) << (*forms)[i];
+        EXPECT_EQ(graph.captionForms.back(), pv ? "T = 100 K" : "V = " + std::to_string(std::lround(scene.ReferenceVolume)) + " cm3");
+    }
 }
 
 TEST_F(TableGraphTest, ExtremeRowsStayOnTheAxes) {
@@ -171,7 +198,7 @@ TEST_F(TableGraphTest, ExtremeRowsStayOnTheAxes) {
                           Case{GraphKind::PressureTemperature, {{2800, 100}, {28000, 1000}}},
                           Case{GraphKind::PressureTemperature, {{1.6e7f, 100}, {1.6e8f, 1000}}}}) {
         for (GraphView view : {GraphView::Direct, GraphView::InverseVolume}) {
-            const TableGraph graph = makeTableGraph({c.kind, "t", "c", c.rows}, view);
+            const TableGraph graph = makeTableGraph({c.kind, "t", "c", c.rows, {}}, view);
             ASSERT_EQ(graph.points.size(), c.rows.size());
             for (const GraphPoint& p : graph.points) {
                 EXPECT_LT(p.x, graph.x.max);
@@ -187,13 +214,13 @@ TEST_F(TableGraphTest, ExtremeRowsStayOnTheAxes) {
 TEST_F(TableGraphTest, ALateReferenceAndANonPositiveVolume) {
     // A table started before any impact has a first row of 0 Pa: the law goes through the next.
     const TableGraph late =
-        makeTableGraph({GraphKind::PressureTemperature, "t", "c", {{0, 300}, {4000, 400}, {5000, 500}}}, GraphView::Direct);
+        makeTableGraph({GraphKind::PressureTemperature, "t", "c", {{0, 300}, {4000, 400}, {5000, 500}}, {}}, GraphView::Direct);
     ASSERT_FALSE(late.law.empty());
     EXPECT_NEAR(heightAt(late.law, 500), 5000, 1e-9);
     EXPECT_EQ(late.points.front(), (GraphPoint{300, 0}));
     // A first row without free volume has no place on axes from 0.
     const TableGraph full =
-        makeTableGraph({GraphKind::PressureVolume, "t", "c", {{2800, -5}, {2800, 100}}}, GraphView::InverseVolume);
+        makeTableGraph({GraphKind::PressureVolume, "t", "c", {{2800, -5}, {2800, 100}}, {}}, GraphView::InverseVolume);
     EXPECT_EQ(full.points, (std::vector<GraphPoint>{{10, 2800}}));
 }
 
@@ -211,6 +238,87 @@ TEST(GraphAxis, RoundStepsAboveTheData) {
         EXPECT_EQ(a.decimals, c.decimals) << c.dataMax;
         EXPECT_NEAR(a.max / a.step, std::round(a.max / a.step), 1e-9) << "the last tick is the end";
     }
+}
+
+// A measured table: every row with its standard error as an error bar, and the law fitted through
+// the rows by least squares (LawFit) with what the fit finds.
+GraphTable measuredTable(GraphKind kind, std::vector<MeasuredRow> rows) {
+    GraphTable t{kind, "t", "c", {}, std::move(rows)};
+    for (const MeasuredRow& r : t.measured) t.rows.push_back({float(r.pressure), float(r.variable)});
+    return t;
+}
+
+TEST(MeasuredTableGraph, PressureTemperatureRowsWithBarsAndTheFittedLineBackToAbsoluteZero) {
+    // P = 28·(T + 5): the line crosses P = 0 at −5 K, left of the axis, which it enters at P = 140.
+    std::vector<MeasuredRow> rows;
+    for (double t : {200.0, 400.0, 600.0, 800.0}) rows.push_back({28 * (t + 5), 60, t});
+    const TableGraph graph = makeTableGraph(measuredTable(GraphKind::PressureTemperature, rows), GraphView::Direct);
+    ASSERT_EQ(graph.points.size(), 4u);
+    ASSERT_EQ(graph.errorBars.size(), 4u);
+    EXPECT_EQ(graph.errorBars[1], (ErrorBar{400, 28 * 405 - 60, 28 * 405 + 60}));
+    EXPECT_GE(graph.y.max, 28 * 805 + 60) << "the top of the last bar is on the axes";
+    EXPECT_EQ(graph.lawName, "Ajust per mínims quadrats: P = a·T + b");
+    ASSERT_EQ(graph.law.size(), 2u);
+    EXPECT_EQ(graph.law[0].x, 0);
+    EXPECT_NEAR(graph.law[0].y, 140, 1e-6);
+    for (const MeasuredRow& r : rows) EXPECT_NEAR(heightAt(graph.law, r.variable), r.pressure, 1e-6);
+    EXPECT_EQ(graph.fitText.rfind("zero absolut: \u2212278 \u00b1 ", 0), 0u) << graph.fitText;
+    EXPECT_NE(graph.fitText.find(" \u00b0C (\u22125 \u00b1 "), std::string::npos) << graph.fitText;
+
+    // Crossing right of 0 K: the line starts on the temperature axis, at the crossing.
+    for (MeasuredRow& r : rows) r.pressure = 28 * (r.variable - 50);
+    const TableGraph late = makeTableGraph(measuredTable(GraphKind::PressureTemperature, rows), GraphView::Direct);
+    ASSERT_EQ(late.law.size(), 2u);
+    EXPECT_NEAR(late.law[0].x, 50, 1e-9);
+    EXPECT_NEAR(late.law[0].y, 0, 1e-9);
+}
+
+TEST(MeasuredTableGraph, PressureVolumeRowsFitTheHyperbolaAndItsInverseLine) {
+    const double a = 8.4e6;
+    std::vector<MeasuredRow> rows;
+    for (double v : {3000.0, 2000.0, 1000.0}) rows.push_back({a / v, 40, v});
+    const GraphTable table = measuredTable(GraphKind::PressureVolume, rows);
+    const TableGraph direct = makeTableGraph(table, GraphView::Direct);
+    EXPECT_EQ(direct.lawName, "Ajust per mínims quadrats: P = a/V");
+    for (const MeasuredRow& r : rows) EXPECT_NEAR(heightAt(direct.law, r.variable) / r.pressure, 1, 1e-3);
+    // σ(a) = 40 / √Σ(1/V²) = 34 286 Pa·cm3: the error to two figures, the value to its place.
+    EXPECT_EQ(direct.fitText, "P\u00b7V = (8.400 \u00b1 0.034)\u00b710\u2076 Pa\u00b7cm3");
+
+    const TableGraph inverse = makeTableGraph(table, GraphView::InverseVolume);
+    EXPECT_EQ(inverse.lawName, "Ajust per mínims quadrats: P = a·(1/V)");
+    ASSERT_EQ(inverse.errorBars.size(), 3u);
+    EXPECT_DOUBLE_EQ(inverse.errorBars[2].x, 1);  // 1000 cm3 is 1 dm3
+    ASSERT_EQ(inverse.law.size(), 2u);
+    EXPECT_NEAR(inverse.law[1].y / inverse.law[1].x, a / 1000, 1e-6);
+}
+
+TEST(MeasuredTableGraph, FewRowsAndPlainTables) {
+    // One row: its point and bar, no law yet; for P-T too (no line through 0 K: absolute zero is
+    // what the fit is to find).
+    for (const GraphKind kind : {GraphKind::PressureVolume, GraphKind::PressureTemperature}) {
+        const TableGraph one = makeTableGraph(measuredTable(kind, {{2800, 20, 300}}), GraphView::Direct);
+        EXPECT_EQ(one.errorBars.size(), 1u);
+        EXPECT_TRUE(one.law.empty());
+        EXPECT_TRUE(one.lawName.empty());
+        EXPECT_TRUE(one.fitText.empty());
+    }
+    // All at one temperature: no line to fit.
+    const TableGraph flat =
+        makeTableGraph(measuredTable(GraphKind::PressureTemperature, {{2800, 20, 300}, {2830, 20, 300}}), GraphView::Direct);
+    EXPECT_TRUE(flat.law.empty());
+    EXPECT_TRUE(flat.fitText.empty());
+    // Two rows of one period each (no errors yet): the fit, with nothing to say of its uncertainty.
+    const TableGraph two =
+        makeTableGraph(measuredTable(GraphKind::PressureTemperature, {{2800, 0, 100}, {5600, 0, 200}}), GraphView::Direct);
+    EXPECT_EQ(two.fitText, "zero absolut: \u2212273 \u00b0C (0 K)");
+    // The rows of the table text alone: the graph as before, the law through the first row.
+    GraphTable plain = measuredTable(GraphKind::PressureTemperature, {{2800, 0, 100}, {5700, 0, 200}});
+    plain.measured.clear();
+    const TableGraph parts = makeTableGraph(plain, GraphView::Direct);
+    EXPECT_TRUE(parts.errorBars.empty());
+    EXPECT_TRUE(parts.fitText.empty());
+    EXPECT_EQ(parts.lawName, "P = (P₀/T₀)·T");
+    EXPECT_NEAR(parts.law[1].y / parts.law[1].x, 28, 1e-9);
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The golden runs of the launcher's two animations: the title window's drifting balls and the
 // particle-count calibration, from a fixed random stream, recorded tick by tick (every ball's
 // position, velocity and drawn place, and the picture) and compared with the kept recordings.
@@ -7,8 +9,10 @@
 
 #include "BackgroundAnimation.h"
 #include "Calibration.h"
-#include "Recording.h"
+#include "FakeClock.h"
+#include "FakeRandom.h"
 #include "PictureDigest.h"
+#include "Recording.h"
 
 namespace kin::golden {
 namespace {

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A recording of a run: one line per step of a script, each line naming the step and digests of
 // the state it left, with a full readable dump at a few points. The test compares a new run line by
@@ -54,6 +56,12 @@ private:
     std::uint64_t h_ = 0xcbf29ce484222325ull;
 };
 
+// Whether this run rewrites the recordings (KIN_GOLDEN_RECORD=1).
+inline bool recordingAsked() {
+    const char* record = std::getenv("KIN_GOLDEN_RECORD");
+    return record && std::strcmp(record, "1") == 0;
+}
+
 class Recording {
 public:
     explicit Recording(std::string name) : name_(std::move(name)) {}
@@ -67,8 +75,7 @@ public:
     // Compares with the kept recording (or rewrites it when asked to).
     void check() const {
         const std::string path = std::string(KIN_SOURCE_DIR) + "/tests/golden/recordings/" + name_ + ".txt";
-        const char* record = std::getenv("KIN_GOLDEN_RECORD");
-        if (record && std::strcmp(record, "1") == 0) {
+        if (recordingAsked()) {
             std::ofstream out(path, std::ios::binary | std::ios::trunc);
             for (const std::string& l : lines_) out << l << '\n';
             ASSERT_TRUE(out.good()) << "cannot write " << path;

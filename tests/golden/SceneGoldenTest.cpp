@@ -1,6 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The golden runs of the three scene windows: a fixed random stream, a scripted sequence of the
 // pupil's commands and a few thousand ticks of the step clock, each step recorded (the shared
-// state, the picture, the window's controls, the table) and compared with the kept recording.
+// state, the picture, the window's controls, the table) and compared with the kept recording; the
+// window pictures of the dumps are kept beside it.
 #include <cmath>
 #include <memory>
 
@@ -9,11 +12,12 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "ApplicationSuite.h"
+#include "GoldenPictures.h"
 #include "Recording.h"
 #include "SceneBench.h"
 #include "StateDigest.h"
 #include "TemporarySettings.h"
+#include "TestApplication.h"
 #include "WindowDump.h"
 
 namespace kin::golden {
@@ -103,7 +107,7 @@ protected:
     }
 
     // Runs the script on the window and records every step.
-    void run(SceneWindow& w, const Script& script, Recording& rec) {
+    void run(SceneWindow& w, const Script& script, Recording& rec, GoldenPictures& pictures) {
         int index = 0;
         for (const Step& step : script) {
             const std::string at = std::to_string(index++) + " ";
@@ -153,11 +157,14 @@ protected:
                     if (w.tmrPropietats()->isActive()) QMetaObject::invokeMethod(w.tmrPropietats(), "timeout");
                     record(w, rec, at + "text clock");
                     break;
-                case Do::Dump:
-                    rec.dump(at + "window pixels " + pixelDigest(w) + ", picture " + pixelDigest(*w.caja()) +
+                case Do::Dump: {
+                    const QImage window = picture(w);
+                    pictures.add(window);
+                    rec.dump(at + "window pixels " + pixelDigest(window) + ", picture " + pixelDigest(*w.caja()) +
                                  ", state " + stateDigest(w),
                              windowDump(w));
                     break;
+                }
             }
         }
     }
@@ -171,8 +178,9 @@ protected:
         g.SideCount = static_cast<int16_t>(std::lround(std::cbrt(double(calibrated))));
         atScale(scale);
         Recording rec(name);
+        GoldenPictures pictures(name);
         auto w = open(kind);
-        ASSERT_NO_FATAL_FAILURE(run(*w, script, rec));
+        ASSERT_NO_FATAL_FAILURE(run(*w, script, rec, pictures));
         rec.check();
     }
 
@@ -186,6 +194,7 @@ TEST_F(SceneGolden, Solid) { runScene(SceneKind::Solid, 216, 1, solidScript(), "
 // The layouts of the two other screen scales, each scene on its own.
 TEST_F(SceneGolden, SmallAndLargeScreens) {
     Recording rec("scales");
+    GoldenPictures pictures("scales");
     for (float scale : {0.78125f, 1.125f}) {
         for (SceneKind kind : {SceneKind::Solid, SceneKind::Liquid, SceneKind::Gas}) {
             g = Gravetat{};
@@ -194,7 +203,7 @@ TEST_F(SceneGolden, SmallAndLargeScreens) {
             atScale(scale);
             rec.line("scene " + std::string(sceneCaption(kind)) + " at scale " + std::to_string(scale));
             auto w = open(kind);
-            ASSERT_NO_FATAL_FAILURE(run(*w, shortScript(), rec));
+            ASSERT_NO_FATAL_FAILURE(run(*w, shortScript(), rec, pictures));
         }
     }
     rec.check();
@@ -203,13 +212,14 @@ TEST_F(SceneGolden, SmallAndLargeScreens) {
 // The three scenes in turn over one shared state, as the pupil switches from one to the next.
 TEST_F(SceneGolden, Tour) {
     Recording rec("tour");
+    GoldenPictures pictures("tour");
     g.CalibratedCount = 343;
     g.SideCount = 7;
     atScale(1);
     for (SceneKind kind : {SceneKind::Gas, SceneKind::Solid, SceneKind::Liquid, SceneKind::Gas}) {
         rec.line("scene " + std::string(sceneCaption(kind)));
         auto w = open(kind);
-        ASSERT_NO_FATAL_FAILURE(run(*w, shortScript(), rec));
+        ASSERT_NO_FATAL_FAILURE(run(*w, shortScript(), rec, pictures));
     }
     rec.check();
 }

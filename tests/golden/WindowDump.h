@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A readable dump of what a window shows: every named widget (class, place in pixels, visibility,
 // enabled state, font, text colour, text, a scroll bar's range and value), every named menu item
@@ -85,12 +87,15 @@ inline std::string digestOf(const std::vector<std::string>& lines) {
 }
 
 // The pixels a widget paints.
-inline std::string pixelDigest(QWidget& w) {
-    const QImage image = w.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+inline QImage picture(QWidget& w) { return w.grab().toImage().convertToFormat(QImage::Format_ARGB32); }
+
+inline std::string pixelDigest(const QImage& image) {
     Digest d;
     d << image.width() << image.height();
     for (int y = 0; y < image.height(); ++y) d.bytes(image.constScanLine(y), static_cast<std::size_t>(image.width()) * 4);
     return d.hex();
 }
+
+inline std::string pixelDigest(QWidget& w) { return pixelDigest(picture(w)); }
 
 }  // namespace kin::golden

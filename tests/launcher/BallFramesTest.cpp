@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The launcher's boxes of balls painted from ready-drawn circles look like the balls drawn one by
 // one: the title window's balls, each of its own colour (tinted from one coverage), at both layout
 // scales of a wide screen, and the calibration's balls of one colour.
@@ -5,6 +7,8 @@
 
 #include "BackgroundAnimation.h"
 #include "Calibration.h"
+#include "FakeClock.h"
+#include "FakeRandom.h"
 #include "FrameComparison.h"
 #include "TestApplication.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calibration of the particle count: the trial check, the result and the file it writes.
 #include "Calibration.h"
 
@@ -6,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "CalibrationFile.h"
+#include "FakeClock.h"
+#include "FakeRandom.h"
 #include "RuntimeFolder.h"
 
 namespace {

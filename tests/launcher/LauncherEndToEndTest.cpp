@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // End to end: the launcher's whole run with the real desktop services, and the real simulator.
 #include <csignal>
 
@@ -18,12 +20,14 @@
 #include <cstring>
 #include <gtest/gtest.h>
 
+#include "FakeClock.h"
+#include "FakeRandom.h"
 #include "LauncherApp.h"
 #include "LauncherServices.h"
 #include "OptimBoles.h"
 #include "RuntimeFolder.h"
-#include "TestApplication.h"
 #include "Simulets.h"
+#include "TestApplication.h"
 
 namespace {
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calibration window: its captions, the growing row of squares, and its end.
 #include "OptimBoles.h"
 
@@ -7,6 +9,8 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+#include "FakeClock.h"
+#include "FakeRandom.h"
 #include "Fonts.h"
 #include "RuntimeFolder.h"
 #include "TemporarySettings.h"

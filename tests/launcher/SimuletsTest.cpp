@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The title window: picture pages, hover borders, starting the simulator and leaving, with the
 // desktop replaced by a recording fake.
 #include "Simulets.h"
@@ -17,8 +19,9 @@
 #include <gtest/gtest.h>
 
 #include "CalibrationFile.h"
-#include "Fonts.h"
 #include "FakeLauncherServices.h"
+#include "FakeRandom.h"
+#include "Fonts.h"
 #include "Resources.h"
 #include "RuntimeFolder.h"
 #include "TemporarySettings.h"
@@ -93,13 +96,15 @@ TEST_F(SimuletsTest, MenusAndCaptionsAreThoseOfTheDesign) {
     EXPECT_EQ(bar[1], child<QAction>("SimuletP"));
     EXPECT_EQ(bar[2], child<QAction>("FinRecom"));
     EXPECT_EQ(bar[3], child<QAction>("mnuAutor"));
-    // The design's items keep their places; the fit to the screen comes after them.
+    // The design's items keep their places; the fit to the screen and the projector view come after them.
     const QList<QAction*> opcions = child<QMenu>("mnuOpcions")->actions();
-    ASSERT_EQ(opcions.size(), 4);
+    ASSERT_EQ(opcions.size(), 5);
     EXPECT_EQ(opcions.mid(0, 2), (QList<QAction*>{child<QAction>("OpcionsMinim"), child<QAction>("OpcionsSortir")}));
     EXPECT_TRUE(opcions[2]->isSeparator());
     EXPECT_EQ(opcions[3], child<QAction>("AjustarPantalla"));
     EXPECT_EQ(opcions[3]->text(), "Ajustar a la pantalla");
+    EXPECT_EQ(opcions[4], child<QAction>("VistaProjector")) << "then the projector view";
+    EXPECT_EQ(opcions[4]->text(), "Vista per a projector");
     EXPECT_EQ(child<QMenu>("mnuOpcions")->title(), "&Opcions");
     EXPECT_EQ(child<QAction>("OpcionsMinim")->text(), "Minimitzar");
     EXPECT_EQ(child<QAction>("OpcionsSortir")->text(), "Sortir");
@@ -284,6 +289,33 @@ TEST_F(SimuletsTest, SmallScreensShowTheSmallerPicturesAndAMissingPictureLeavesA
     EXPECT_NEAR(child<QLabel>("lblFi")->x(), 2000 * 0.78125 / t, 1);
     EXPECT_NEAR(child<QWidget>("Caja")->width(), 3400 * 0.78125 / t, 1);
     EXPECT_EQ(window.menuBar()->font(), QApplication::font(window.menuBar())) << "the menus are not shrunk";
+}
+
+// A start of the title window, shown and its pages opened and closed, has nothing to warn about:
+// no box reads a picture before its page is chosen.
+TEST(SimuletsStart, WarnsOfNothing) {
+    kin::test::app();
+    kin::test::RuntimeFolder runtime;
+    kin::test::TemporarySettings settings{false};
+    kin::FakeRandom random;
+    kin::test::FakeLauncherServices services;
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& text) {
+            // The offscreen platform's own notice; a real display has no such limit.
+            if (text != QLatin1String("This plugin does not support propagateSizeHints()")) warnings << text;
+        });
+    {
+        Simulets window(random, services, QStringLiteral(KIN_BINARY_DIR));
+        window.load(kin::chooseScreenScale(15000.0));
+        window.show();
+        QApplication::processEvents();
+        for (const char* item : {"mnuAutor", "FinRecom"}) window.findChild<QAction*>(item)->trigger();
+        QApplication::processEvents();
+    }
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
 }
 
 // The resource folder's picture pages are drawn for the boxes of each scale: every page shows its

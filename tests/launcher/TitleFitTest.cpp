@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The launcher's windows fitted to today's screens: the scale chosen, every control inside the
 // window, no new overlaps, the background covering the window, and the switch "Ajustar a la
 // pantalla" with its remembered choice.
@@ -13,15 +15,17 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "FakeClock.h"
 #include "FakeLauncherServices.h"
+#include "FakeRandom.h"
 #include "FitSetting.h"
 #include "LayoutChecks.h"
 #include "OptimBoles.h"
 #include "RuntimeFolder.h"
 #include "Simulets.h"
 #include "TemporarySettings.h"
-#include "TwipsPlacement.h"
 #include "TestApplication.h"
+#include "TwipsPlacement.h"
 
 namespace {
 
@@ -44,7 +48,8 @@ protected:
         const Screen s = GetParam();
         const double t = 1440.0 / window.logicalDpiX();
         const double menu = window.menuBar()->sizeHint().height();
-        choice = kin::chooseScreenScale(s.width * t, (s.height - menu) * t, kin::kTitleLayoutExtent);
+        choice = kin::layoutScale(kin::chooseScreenScale(s.width * t, (s.height - menu) * t, kin::kTitleLayoutExtent),
+                                  kin::fitToScreenChosen());
         window.load(choice);
         window.showNormal();
         window.setGeometry(0, 0, s.width, s.height);
@@ -71,9 +76,8 @@ TEST_P(TitleFit, FillsTheScreenWithEveryControlAndPageInside) {
     const kin::TwipsView v = window.fit().view();
     const double layoutW = kin::kTitleLayoutExtent.widthTwips * choice.scale / v.twipsPerPixel;
     const double layoutH = kin::kTitleLayoutExtent.heightTwips * choice.scale / v.twipsPerPixel;
-    ASSERT_LE(layoutW, area.width()) << "the chosen scale fits the width";
-    ASSERT_LE(layoutH, area.height()) << "and the height";
-    EXPECT_DOUBLE_EQ(v.fit.factor, std::max(1.0, std::min(area.width() / layoutW, area.height() / layoutH)));
+    EXPECT_EQ(choice.scale, 1.0f) << "the fit on: the layout of scale 1 on every screen";
+    EXPECT_DOUBLE_EQ(v.fit.factor, std::min(area.width() / layoutW, area.height() / layoutH));
     // Filled in one dimension, centred in the other.
     const double spareW = area.width() - layoutW * v.fit.factor, spareH = area.height() - layoutH * v.fit.factor;
     EXPECT_LT(std::min(spareW, spareH), 1.0);
@@ -113,6 +117,25 @@ TEST_P(TitleFit, TheBackgroundCoversTheWholeWindow) {
     for (const QPoint p : {QPoint(0, 0), QPoint(shown.width() - 1, shown.height() - 1), QPoint(shown.width() - 1, 0),
                            QPoint(0, shown.height() - 1)})
         EXPECT_NE(shown.pixelColor(p), plain) << p.x() << ", " << p.y();
+}
+
+// The pages and the texture are read in the variant as sharp as the screen shows them: the plain
+// picture where the view does not magnify it by more than a quarter, else one drawn at 2 or 4
+// times its pixels.
+TEST_P(TitleFit, PicturesAreReadAsSharpAsTheScreenShowsThem) {
+    open();
+    showPage("FinRecom");
+    const auto* page = window.findChild<kin::launcher::PictureBox*>("picRecom");
+    ASSERT_TRUE(page && !page->picture().isNull());
+    const double shown = window.fit().view().fit.factor * page->devicePixelRatioF();
+    const int ratio = shown <= 1.25 ? 1 : shown <= 2.5 ? 2 : 4;
+    EXPECT_EQ(page->picture().devicePixelRatio(), ratio) << shown;
+    EXPECT_NEAR(page->picture().deviceIndependentSize().width(), 297, 1) << "drawn at the plain page's size";
+    const auto* backdrop = window.findChild<kin::launcher::Backdrop*>("SimuletsFons");
+    ASSERT_NE(backdrop, nullptr);
+    // The texture covers the window at its own pixels, 1920 x 1200, magnified only on a larger window.
+    const double cover = std::max({1.0, backdrop->width() / 1920.0, backdrop->height() / 1200.0}) * backdrop->devicePixelRatioF();
+    EXPECT_EQ(backdrop->picture().devicePixelRatio(), cover > 1.25 ? 2 : 1) << cover;
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TitleFit, ::testing::ValuesIn(kScreens),
@@ -206,21 +229,28 @@ TEST_F(LauncherFitChoice, TheBoxAtANewSizeStillActsAsTheBox) {
     EXPECT_TRUE(clock->isActive());
 }
 
-TEST_F(LauncherFitChoice, TheCalibrationWindowIsMagnifiedWithItsRowOfSquares) {
-    const auto window = calibration();
-    const kin::launcher::OptimBoles& calibration = *window;
-    const double t = 1440.0 / calibration.logicalDpiX();
-    auto* caja = calibration.findChild<QWidget*>("Caja");
-    auto* optim = calibration.findChild<QLabel*>("lblOptim");
-    auto* punts = calibration.findChild<QLabel*>("lblPunts");
-    const double factor = caja->width() / (8000 / t);
-    EXPECT_GT(factor, 1.4);
-    EXPECT_NEAR(optim->font().pointSizeF(), 12 * factor, 0.01);
-    EXPECT_EQ(punts->x(), optim->x() + optim->width()) << "the row still follows the caption";
-    EXPECT_LE(caja->geometry().bottom(), calibration.height());
-    // The longest row, after every trial passed, still ends inside the window.
-    const QFontMetrics squares(punts->font(), punts);
-    EXPECT_LE(punts->x() + squares.horizontalAdvance(QString(36, QChar(0x25A0))), calibration.width());
+TEST_F(LauncherFitChoice, TheCalibrationWindowIsFittedWithItsRowOfSquares) {
+    // Magnified on an HD screen, reduced on the small ones where the row of squares would run off.
+    for (const QSize screen : {QSize(1920, 1080), QSize(1024, 768), QSize(800, 600)}) {
+        const auto window = calibration();
+        window->setGeometry(QRect(QPoint(0, 0), screen));
+        QApplication::processEvents();
+        const kin::launcher::OptimBoles& calibration = *window;
+        const double t = 1440.0 / calibration.logicalDpiX();
+        auto* caja = calibration.findChild<QWidget*>("Caja");
+        auto* optim = calibration.findChild<QLabel*>("lblOptim");
+        auto* punts = calibration.findChild<QLabel*>("lblPunts");
+        const double factor = caja->width() / (8000 / t);
+        if (screen.width() == 1920) {
+            EXPECT_GT(factor, 1.4);
+        }
+        EXPECT_NEAR(optim->font().pointSizeF(), 12 * factor, 0.02) << screen.width();
+        EXPECT_EQ(punts->x(), optim->x() + optim->width()) << "the row still follows the caption";
+        EXPECT_LE(caja->geometry().bottom(), calibration.height()) << screen.width();
+        // The longest row, after every trial passed, still ends inside the window.
+        const QFontMetrics squares(punts->font(), punts);
+        EXPECT_LE(punts->x() + squares.horizontalAdvance(QString(36, QChar(0x25A0))), calibration.width()) << screen.width();
+    }
 }
 
 }  // namespace

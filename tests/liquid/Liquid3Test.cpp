@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real liquid window on the offscreen platform, driven through its menu items by control name.
 #include <QAction>
 #include <QApplication>
@@ -9,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include "CommonMenus.h"
+#include "FakeClock.h"
+#include "FakeRandom.h"
 #include "Liquid3.h"
 #include "LiquidTexts.h"
 #include "RuntimeFolder.h"

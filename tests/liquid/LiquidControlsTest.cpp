@@ -1,5 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include "FakeRandom.h"
 #include "LiquidFixture.h"
 #include "LiquidTexts.h"
 #include "ParticleColours.h"

@@ -1,10 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A loaded liquid scene on its own shared state, with a reproducible random stream.
 #include <cmath>
 
+#include "FakeRandom.h"
 #include "Gravetat.h"
 #include "LiquidScene.h"
-#include "Random.h"
 
 namespace kin::test {
 

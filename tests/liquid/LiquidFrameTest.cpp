@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame painted from ready-drawn circles looks like the circles drawn one by one.
 #include <gtest/gtest.h>
 

@@ -1,9 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
 #include <map>
 
+#include "FakeRandom.h"
 #include "LiquidFixture.h"
 #include "ParticleColours.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `cmake --install` into a folder of one's own (as into ~/.local): the command leads to the
 // launcher beside the whole resource folder, and the desktop finds the entry, its icon and the
 // software-centre data.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text of the built PDFs as a reader's viewer gives it (poppler's pdftotext): what search and
 // copy find on each page, and where the lines end.
 #include "Markup.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text markup the resource documents are written in: what each construct becomes, and that
 // a slip in a source stops the build with its line instead of producing a broken document.
 #include "Markup.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every file the programs open from the resource folder is there after the build, in a form the
 // desktop's programs can open: PDFs with pages, OpenDocument packages with well-formed XML, and
 // pictures of the size of the boxes that show them.
@@ -253,6 +255,8 @@ TEST(ResourceFolder, ExampleReportTablesGiveTheLongestTextTheWidestColumn) {
     }
 }
 
+double inkShare(const QImage& img);
+
 struct PictureBox {
     const char* name;
     int width, height;  // pixels at 15 twips per pixel: the box in twips times the layout scale
@@ -266,7 +270,8 @@ TEST(ResourceFolder, PicturePagesFitTheirBoxesAtEachLayoutScale) {
         {"Recomana.jpg", 297, 613},                // 4455 x 9200 twips
         {"Recomana800.jpg", 232, 479},
         {"Recomana1152.jpg", 334, 690},
-        {"Fons.jpg", 1134, 850},
+        {"Fons.jpg", 1920, 1200},                  // the title window without the fit on today's screens
+        {"Fons@2x.jpg", 3840, 2400},
     };
     for (const PictureBox& b : boxes) {
         SCOPED_TRACE(b.name);
@@ -274,6 +279,20 @@ TEST(ResourceFolder, PicturePagesFitTheirBoxesAtEachLayoutScale) {
         ASSERT_FALSE(img.isNull());
         EXPECT_EQ(img.size(), QSize(b.width, b.height));
         EXPECT_EQ(readAll(b.name).left(3), QByteArray("\xFF\xD8\xFF"));  // a real JPEG
+        // The pages' sharper variants: the same page at 2 and 4 times its pixels.
+        const QString name = QString::fromLatin1(b.name);
+        if (name.startsWith("Fons")) continue;
+        for (int ratio : {2, 4}) {
+            const QString variant = QString(name).replace(".jpg", QStringLiteral("@%1x.jpg").arg(ratio));
+            const QImage sharp(kFolder + variant);
+            ASSERT_FALSE(sharp.isNull()) << variant.toStdString();
+            // Each size rounded on its own from the twips: within the ratio of the plain one's.
+            EXPECT_NEAR(sharp.width(), ratio * b.width, ratio) << variant.toStdString();
+            EXPECT_NEAR(sharp.height(), ratio * b.height, ratio) << variant.toStdString();
+            // Drawn, not enlarged: the plain page's picture, scaled down, is close to the variant's.
+            const QImage down = sharp.scaled(img.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            EXPECT_NEAR(inkShare(down), inkShare(img), 0.02) << variant.toStdString();
+        }
     }
 }
 

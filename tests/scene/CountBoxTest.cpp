@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The particle-count box `txtNombreP` of the three scene windows: the pupil can click it and
 // select and copy its text, and Ctrl+A and Ctrl+D still reach the menu's "(+)" and "(-)".
 #include <QApplication>
@@ -6,9 +8,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "ApplicationSuite.h"
 #include "Rounding.h"
 #include "SceneBench.h"
+#include "TestApplication.h"
 
 namespace kin::test {
 namespace {
@@ -41,6 +43,8 @@ TEST_P(CountBox, CanBeSelectedAndCopiedWhileCtrlAAndCtrlDStayTheMenus) {
     EXPECT_EQ(box->selectedText(), count);
     box->copy();
     EXPECT_EQ(QApplication::clipboard()->text(), count);
+    QTest::keyClicks(box, "999");
+    EXPECT_EQ(box->text(), count) << "the scene's value, not typed over";
 
     const float before = bench.g.Diameter;
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);

@@ -1,8 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The three scene cores over one shared state, as main keeps them, with a guard that always lets a
 // window load; the scene windows are made over them, anew at each opening.
 #include <memory>
 
+#include "FakeClock.h"
+#include "FakeRandom.h"
 #include "GasEM3.h"
 #include "Liquid3.h"
 #include "RuntimeFolder.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <array>
 #include <cmath>
 
@@ -5,6 +7,7 @@
 
 #include "DiameterMenu.h"
 #include "DirectionDraw.h"
+#include "FakeRandom.h"
 #include "Marking.h"
 #include "ParticleColours.h"
 #include "ParticleNumberMenu.h"

@@ -1,7 +1,10 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three scene windows fitted to today's screens: the layout scale chosen, every control inside
 // the window, no new overlaps, the twips figures and the tables the same with the fit on and off,
 // and a click on a particle that hits it at any factor.
 #include <map>
+#include <set>
 #include <memory>
 #include <tuple>
 
@@ -25,9 +28,9 @@
 #include "LayoutChecks.h"
 #include "Marking.h"
 #include "ParticleColours.h"
-#include "ApplicationSuite.h"
 #include "SceneBench.h"
 #include "TemporarySettings.h"
+#include "TestApplication.h"
 
 namespace kin::test {
 namespace {
@@ -57,7 +60,8 @@ struct Simulator : SceneBench {
         QMenuBar bar;
         bar.addMenu(QStringLiteral("&Arxiu"));
         const double menu = bar.sizeHint().height();
-        const ScreenScaleChoice c = chooseScreenScale(s.width * t, (s.height - menu) * t, kSceneLayoutExtent);
+        const ScreenScaleChoice c =
+            layoutScale(chooseScreenScale(s.width * t, (s.height - menu) * t, kSceneLayoutExtent), fitToScreenChosen());
         g.ScreenScale = c.scale;
         g.ScreenRescaled = c.rescaled;
         return show(s);
@@ -122,8 +126,9 @@ TEST_P(SceneFit, EveryControlInsideNoNewOverlapsAndTheSameTwips) {
     const double t = v.twipsPerPixel;
     const LayoutExtent e = w.layoutExtent();
     const double layoutW = e.widthTwips / t, layoutH = e.heightTwips / t;
-    ASSERT_LE(layoutW, area.width()) << "the chosen scale fits the width";
-    ASSERT_LE(layoutH, area.height()) << "and the height";
+    EXPECT_EQ(sim.g.ScreenScale, 1.0f) << "the fit on: the layout of scale 1 on every screen";
+    ASSERT_LE(layoutW * v.fit.factor, area.width() + 1e-9) << "the fitted layout fits the width";
+    ASSERT_LE(layoutH * v.fit.factor, area.height() + 1e-9) << "and the height";
     EXPECT_DOUBLE_EQ(v.fit.factor, std::min(area.width() / layoutW, area.height() / layoutH));
     EXPECT_LT(std::min(area.width() - layoutW * v.fit.factor, area.height() - layoutH * v.fit.factor), 1.0)
         << "the layout fills the window in one dimension";
@@ -148,6 +153,23 @@ INSTANTIATE_TEST_SUITE_P(Screens, SceneFit, ::testing::Combine(::testing::Values
                              return sceneName(std::get<1>(info.param)) + "_" + std::to_string(s.width) + "x" +
                                     std::to_string(s.height);
                          });
+
+class SceneFitVolume : public ApplicationSuite<::testing::Test> {};
+
+// The pupils of one classroom read the same numbers: with the fit on, the gas scene opens with the
+// volume of the layout of scale 1 on every screen; off, the screens' own scales differ.
+TEST_F(SceneFitVolume, TheGasSceneOpensWithOneVolumeOnEveryScreenWithTheFitOn) {
+    for (const bool fit : {true, false}) {
+        std::set<std::string> volumes;
+        for (const Screen s : kScreens) {
+            Simulator sim(SceneKind::Gas, fit);
+            sim.open(s);
+            volumes.insert(sim.window->findChild<QLineEdit*>("txtVolum")->text().toStdString());
+        }
+        if (fit) EXPECT_EQ(volumes, (std::set<std::string>{" 3243"})) << "216 particles in the 7000-twip cube";
+        else EXPECT_GT(volumes.size(), 1u) << "the rule's scales: the design as it was";
+    }
+}
 
 class SceneFitActions : public ApplicationSuite<::testing::TestWithParam<SceneKind>> {};
 
@@ -228,13 +250,16 @@ TEST_P(SceneFitActions, TheSwitchComesAfterTheItemsOfFinestraActsAtOnceAndIsReme
         if (a->text() == "&Finestra") finestra = a->menu();
     ASSERT_NE(finestra, nullptr);
     const QList<QAction*> items = finestra->actions();
-    ASSERT_EQ(items.size(), 6);
+    ASSERT_EQ(items.size(), 7);
     const char* design[] = {"FinPre", "FinTeo", "FinProp", "FinGuia"};
     for (int i = 0; i < 4; ++i) EXPECT_EQ(items[i]->objectName(), design[i]) << "the design's items keep their places";
     EXPECT_TRUE(items[4]->isSeparator());
     EXPECT_EQ(items[5]->text(), "Ajustar a la pantalla");
     EXPECT_TRUE(items[5]->isCheckable());
     EXPECT_TRUE(items[5]->isChecked()) << "on by default";
+    EXPECT_EQ(items[6]->text(), "Vista per a projector");
+    EXPECT_TRUE(items[6]->isCheckable());
+    EXPECT_FALSE(items[6]->isChecked()) << "off by default";
 
     const int fittedWidth = w.caja()->width();
     items[5]->trigger();

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Seeded random sequences of the pupil's actions on a real scene window, and the checks that every
 // scene window must pass after each of them: the scene's own menu commands (as far as the pupil can
@@ -18,14 +20,14 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "ApplicationSuite.h"
 #include "CajaModel.h"
-#include "Clock.h"
 #include "DiameterMenu.h"
+#include "FakeClock.h"
 #include "Gravetat.h"
 #include "Marking.h"
 #include "Rounding.h"
 #include "SceneWindow.h"
+#include "TestApplication.h"
 
 #ifndef KIN_SEQUENCE_ACTIONS
 #define KIN_SEQUENCE_ACTIONS 4000

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Seeded random sequences over the three scene windows in turn, as the pupil switches state: each
 // window is made anew over its scene's core and the shared state, loaded, and then used.
 #include <memory>
@@ -5,6 +7,7 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include "FakeClock.h"
 #include "SceneBench.h"
 #include "SceneSequence.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What stands at the calibration file's path may be anything: each fault below meets the launcher's
 // write, the simulator's start-up read and rewrite, a scene stamp and the launcher's deletion. Every
 // call must return (a FIFO without a writer or an endless file must not hold it), a link's target

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "SingleInstanceGuard.h"
 
 #include <sys/stat.h>
@@ -57,6 +59,19 @@ TEST(SingleInstanceGuard, StaleLockOfACrashedCopyIsTakenOver) {
     lock.close();
     kin::SingleInstanceGuard guard(QStringLiteral("kin-test-b"));
     EXPECT_TRUE(guard.check("QMainWindow", "Gas"));
+}
+
+// A lock that cannot be made at all (a full or read-only folder; here a name the file system
+// refuses, which fails for the superuser too) is no sign of another copy: this copy runs as the
+// only one, at once, instead of ending after asking a copy that is not there.
+TEST(SingleInstanceGuard, ALockThatCannotBeMadeIsNoRunningCopy) {
+    app();
+    kin::test::RuntimeFolder rt;
+    kin::SingleInstanceGuard guard(QString(300, QLatin1Char('k')));
+    QElapsedTimer t;
+    t.start();
+    EXPECT_TRUE(guard.check("QMainWindow", "Gas"));
+    EXPECT_LT(t.elapsed(), 2000) << "no wait for another copy";
 }
 
 bool isSocket(const QString& path) {

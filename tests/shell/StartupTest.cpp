@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up's reading of the calibration file on a real file in a temporary runtime folder.
 #include "StartupLogic.h"
 
@@ -60,7 +62,7 @@ TEST_P(StartupRead, SideCountSceneAndRewrite) {
 INSTANTIATE_TEST_SUITE_P(Cases, StartupRead, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<StartupCase>& i) { return i.param.name; });
 
-TEST(StartupScale, ChosenFromTheWidthWhereTheScenesFit) {
+TEST(StartupScale, ChosenFromTheWidthWhereTheScenesFitAndOneOnEveryScreenWithTheFit) {
     kin::test::RuntimeFolder rt;
     kin::Gravetat g;
     const struct { double width, height; float scale; bool rescaled; } cases[] = {
@@ -71,9 +73,13 @@ TEST(StartupScale, ChosenFromTheWidthWhereTheScenesFit) {
         {19200, 9900, 0.78125f, true}, // 1280 × 720 with its title and menu bars
     };
     for (const auto& c : cases) {
-        kin::runStartup(g, c.width, c.height);
+        kin::runStartup(g, c.width, c.height, false);
         EXPECT_EQ(g.ScreenScale, c.scale) << c.width << " x " << c.height;
         EXPECT_EQ(g.ScreenRescaled, c.rescaled) << c.width << " x " << c.height;
+        // "Ajustar a la pantalla" on: the documents' layout, which the view then fits.
+        kin::runStartup(g, c.width, c.height, true);
+        EXPECT_EQ(g.ScreenScale, 1.0f) << c.width << " x " << c.height << " fitted";
+        EXPECT_FALSE(g.ScreenRescaled) << c.width << " x " << c.height << " fitted";
     }
 }
 

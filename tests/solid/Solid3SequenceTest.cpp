@@ -1,9 +1,13 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Seeded random sequences of the pupil's actions on the real solid window: after every action the
 // window is in a state its rules describe.
 #include <QApplication>
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
+#include "FakeClock.h"
+#include "FakeRandom.h"
 #include "NumberText.h"
 #include "RuntimeFolder.h"
 #include "SceneSequence.h"

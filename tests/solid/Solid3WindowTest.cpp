@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real Solid3 window on the offscreen platform: menus by object name, captions, check marks,
 // enabled states, texts and the clocks.
 #include <cmath>
@@ -13,23 +15,17 @@
 #include <gtest/gtest.h>
 
 #include "CommonMenus.h"
+#include "FakeClock.h"
+#include "FakeRandom.h"
 #include "RuntimeFolder.h"
+#include "TemporarySettings.h"
 #include "Solid3.h"
+#include "TestApplication.h"
 
 namespace {
 
-int argc = 1;
-char arg0[] = "test";
-char* argv[] = {arg0, nullptr};
-
-class Solid3Window : public ::testing::Test {
+class Solid3Window : public kin::test::ApplicationSuite<::testing::Test> {
 protected:
-    static void SetUpTestSuite() { app_ = new QApplication(argc, argv); }
-    static void TearDownTestSuite() {
-        delete app_;
-        app_ = nullptr;
-    }
-
     Solid3Window() { g.CalibratedCount = 64; }
 
     // A new window object on the same core, as the shell makes one at each opening.
@@ -46,7 +42,7 @@ protected:
     }
     static void tick(QTimer* t) { QMetaObject::invokeMethod(t, "timeout"); }
 
-    static inline QApplication* app_ = nullptr;
+    kin::test::TemporarySettings settings{false};  // the design's pixels, on any test screen
     kin::test::RuntimeFolder runtime;
     kin::Gravetat g;
     kin::FakeClock clock;

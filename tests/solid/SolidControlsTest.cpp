@@ -1,7 +1,10 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The solid's controls: temperature law and clock, freeze, marking, number and diameter commands,
 // the explanatory texts.
 #include <gtest/gtest.h>
 
+#include "FakeRandom.h"
 #include "ParticleColours.h"
 #include "SolidFixture.h"
 

@@ -1,10 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A solid scene core on its own shared state, with a scripted random source, loaded with a
 // calibrated count.
 #include <cstdint>
 
+#include "FakeRandom.h"
 #include "Gravetat.h"
-#include "Random.h"
 #include "SolidLattice.h"
 #include "SolidScene.h"
 

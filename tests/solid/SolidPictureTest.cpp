@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The solid's picture as the surface paints it: the plate filled inside its edges, the cube on
 // it, and circles copied from cached images that look as drawn one by one.
 #include <cmath>

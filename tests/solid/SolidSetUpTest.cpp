@@ -1,8 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The solid's load and lattice set-up: origin, positions, projection, floor plate, layout.
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "FakeRandom.h"
 #include "ParticleCircles.h"
 #include "ParticleColours.h"
 #include "Projection.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The vibration step: who moves, how far, in which order the random numbers are used, the
 // stacking and the exterior faces.
 #include <cmath>

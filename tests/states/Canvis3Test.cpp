@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window "Canvis d'estat" and its heating curve over the real scenes and the shell that
 // switches them, on the offscreen platform with a fake clock and a fixed random stream.
 #include <algorithm>
@@ -25,6 +27,8 @@
 #include "CommonMenus.h"
 #include "DocumentCommands.h"
 #include "DocumentTestSupport.h"
+#include "FakeClock.h"
+#include "FakeRandom.h"
 #include "FrmCorba.h"
 #include "HelpTexts.h"
 #include "HelpWindow.h"
@@ -32,6 +36,7 @@
 #include "SceneCores.h"
 #include "SceneDirector.h"
 #include "StateDigest.h"
+#include "TestApplication.h"
 
 namespace kin::test {
 namespace {
@@ -224,15 +229,34 @@ TEST_F(Canvis3Test, TheCurveFollowsTheCoreWithoutTakingTheFocus) {
     EXPECT_EQ(curve->graph().axis, CurveAxis::Time);
     EXPECT_EQ(series->points().last(), QPointF(m.curve().back().timePs, m.curve().back().temperatureK));
 
-    // Saved as a pair of pictures and copied.
+    // Saved as a pair of pictures, asking before either is replaced, and copied.
     QTemporaryDir dir;
-    curve->setServices({[&](QWidget*, const QString&) { return dir.filePath("corba.png"); },
+    QList<QStringList> questions;
+    bool replace = false;
+    curve->setServices({[&](QWidget*, const QString&) { return dir.filePath("corba.svg"); },
                         [&](const QImage& image) { services.clipboardWrites << QString::number(image.width()); },
-                        [&](QWidget*) { ++services.failures; }});
+                        [&](QWidget*) { ++services.failures; },
+                        [&](QWidget*, const QStringList& names) {
+                            questions << names;
+                            return replace;
+                        }});
     curve->save();
     EXPECT_EQ(services.failures, 0);
+    EXPECT_TRUE(questions.isEmpty()) << "nothing there yet to ask about";
     EXPECT_FALSE(QImage(dir.filePath("corba.png")).isNull());
     EXPECT_TRUE(QSvgRenderer(dir.filePath("corba.svg")).isValid());
+    QFile png(dir.filePath("corba.png"));
+    ASSERT_TRUE(png.open(QIODevice::WriteOnly));
+    png.write("the pupil's own");
+    png.close();
+    curve->save();
+    ASSERT_EQ(questions.size(), 1) << "the .png of the pair is there, whatever name was typed";
+    EXPECT_TRUE(questions[0].join(' ').contains("corba.png")) << questions[0].join(' ').toStdString();
+    EXPECT_TRUE(QImage(dir.filePath("corba.png")).isNull()) << "refused: left as it was";
+    replace = true;
+    curve->save();
+    EXPECT_FALSE(QImage(dir.filePath("corba.png")).isNull()) << "accepted: replaced";
+    EXPECT_EQ(services.failures, 0);
     curve->copy();
     EXPECT_EQ(services.clipboardWrites.size(), 1);
 

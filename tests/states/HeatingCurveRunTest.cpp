@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The heating curve of the changes-of-state model, from the crystal at 30 K heated at constant
 // power until it is all gas, on five seeds run side by side.
 //

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plateaus read off synthetic curves whose plateaus are known: a melting and a boiling on heating,
 // a freezing after supercooling on cooling, and a mixed stretch that is no plateau.
 #include <gtest/gtest.h>

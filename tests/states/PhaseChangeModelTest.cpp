@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The changes-of-state model on headless runs with fixed seeds: energy conservation with the
 // heater off, the state word following the particles rather than the temperature, and the way
 // back on cooling.
@@ -7,7 +9,7 @@
 #include <cmath>
 
 #include "PhaseChangeModel.h"
-#include "Random.h"
+#include "FakeRandom.h"
 
 #ifndef KIN_ENERGY_STEPS
 #define KIN_ENERGY_STEPS 100000

@@ -1,9 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The core of the window "Canvis d'estat" over the physics of the changes of state, with a fixed
 // random stream: its own state table, the picture that follows the model, the heater's verbs.
 #include "StateChangeScene.h"
 
 #include <gtest/gtest.h>
 
+#include "FakeRandom.h"
 #include "Marking.h"
 #include "StateDigest.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reduced Lennard-Jones units (length σ, energy ε, mass m, time τ = σ·√(m/ε)) mapped to argon:
 // ε/k = 120 K, σ = 0.34 nm, m = 40 u. Every quantity of the changes-of-state model is computed in

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The starting crystal of the changes-of-state model: N particles on an fcc lattice whose
 // close-packed (111) layers lie flat on the floor, filled from the floor up one layer at a time

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The heating curve: temperature against the heat added (and the simulated time), and the plateaus
 // read off it. A plateau is a stretch where the particles show two phases at once and the

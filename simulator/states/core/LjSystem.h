@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The particles' dynamics for the changes-of-state model, in reduced units: Lennard-Jones pairs
 // (truncated and shifted at 2.5 σ) summed over a Verlet list, an attracting floor, a repulsive lid

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What state the particles are in, from their positions alone. A particle with fewer than
 // kGasNeighbours neighbours within kNeighbourRadius is gas. For the others the local bond order

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The state the particles are in, as the pupil reads it, and what each particle looks like to the
 // classifier (PhaseClassifier decides both from positions alone, never from the temperature).

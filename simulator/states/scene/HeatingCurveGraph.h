@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The live heating curve as plain data: the temperature against the heat added (or against the
 // time), the plateaus the core found marked over the curve with their temperature and length, and

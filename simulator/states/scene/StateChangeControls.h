@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the window "Canvis d'estat" shows of its core, as plain data: the shared controls, the
 // heater's three buttons and its power bar, the readouts and the explanatory texts, with their

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The core of the window "Canvis d'estat": the physics of the changes of state (PhaseChangeModel)
 // behind the verbs every scene answers to, its picture on the drawing surface and what its window

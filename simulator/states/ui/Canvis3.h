@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window "Canvis d'estat": the container with its lid and particles, the heater's buttons
 // and power bar, the readouts and the explanatory texts, over the core StateChangeScene; the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "FrmCorba.h"
 
 #include <algorithm>
@@ -5,26 +7,17 @@
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
-#include <QDateTime>
-#include <QDir>
 #include <QEvent>
-#include <QHBoxLayout>
 #include <QLegendMarker>
 #include <QLineSeries>
-#include <QPushButton>
 #include <QScreen>
-#include <QVBoxLayout>
 #include <QValueAxis>
-
-#include "DocumentPlaces.h"
 
 namespace kin {
 
 namespace {
 
 constexpr const char* kCaption = "Corba d'escalfament";
-constexpr const char* kSave = "Desar la gràfica…";
-constexpr const char* kCopy = "Copiar";
 constexpr const char* kAgainstTime = "En funció del temps";
 constexpr const char* kCurveName = "Temperatura";
 
@@ -40,13 +33,6 @@ const QColor kBoilingColour(200, 0, 0, 170);
 // A long curve is drawn again only when it has grown by this share, so its cost stays small.
 constexpr size_t kRedrawShare = 50;
 constexpr size_t kAlwaysRedrawBelow = 200;
-
-QList<QPointF> pointsOf(const std::vector<GraphPoint>& v) {
-    QList<QPointF> out;
-    out.reserve(static_cast<qsizetype>(v.size()));
-    for (const GraphPoint& p : v) out.append(QPointF(p.x, p.y));
-    return out;
-}
 
 }  // namespace
 
@@ -87,32 +73,15 @@ void FrmCorba::buildChart() {
     curve_->attachAxis(yAxis_);
     chartView_ = new QChartView(chart_, this);
     chartView_->setRenderHint(QPainter::Antialiasing);
-    connect(chart_, &QChart::plotAreaChanged, this, [this](const QRectF& plot) {
-        refitAxis(xAxis_, graph_.x, plot.width(), true);
-        refitAxis(yAxis_, graph_.y, plot.height(), false);
-    });
+    connect(chart_, &QChart::plotAreaChanged, this,
+            [this] { refitChartAxes(*chart_, xAxis_, yAxis_, graph_.x, graph_.y); });
 }
 
 void FrmCorba::buildControls() {
     chkTemps_ = new QCheckBox(QString::fromUtf8(kAgainstTime), this);
     chkTemps_->setObjectName(QStringLiteral("chkTemps"));
-    auto* cmdDesar = new QPushButton(QString::fromUtf8(kSave), this);
-    cmdDesar->setObjectName(QStringLiteral("cmdDesar"));
-    auto* cmdCopiar = new QPushButton(QString::fromUtf8(kCopy), this);
-    cmdCopiar->setObjectName(QStringLiteral("cmdCopiar"));
-    for (QWidget* w : {static_cast<QWidget*>(chkTemps_), static_cast<QWidget*>(cmdDesar), static_cast<QWidget*>(cmdCopiar)})
-        w->setFont(chartFont(kLabelPoints));
     connect(chkTemps_, &QCheckBox::toggled, this, [this](bool on) { setAxis(on ? CurveAxis::Time : CurveAxis::HeatAdded); });
-    connect(cmdDesar, &QPushButton::clicked, this, [this] { save(); });
-    connect(cmdCopiar, &QPushButton::clicked, this, [this] { copy(); });
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(chkTemps_);
-    buttons->addStretch();
-    buttons->addWidget(cmdDesar);
-    buttons->addWidget(cmdCopiar);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(chartView_, 1);
-    layout->addLayout(buttons);
+    layOutChartWindow(*this, chartView_, chkTemps_, [this] { save(); }, [this] { copy(); });
 }
 
 void FrmCorba::placeBesideControls() {
@@ -131,13 +100,7 @@ void FrmCorba::placeBesideControls() {
     setGeometry(left, std::min(top, area.bottom() - height), area.right() - margin - left, height);
 }
 
-void FrmCorba::open() {
-    // Not every window system honours showing without activating: the focus is handed back.
-    const bool sceneActive = sceneWindow_->isActiveWindow();
-    showNormal();
-    raise();
-    if (sceneActive) sceneWindow_->activateWindow();
-}
+void FrmCorba::open() { showKeepingFocus(*this, *sceneWindow_); }
 
 bool FrmCorba::eventFilter(QObject* watched, QEvent* event) {
     if (watched == sceneWindow_ && event->type() == QEvent::Hide && !event->spontaneous()) close();
@@ -165,10 +128,8 @@ void FrmCorba::redraw() {
     shownPoints_ = m.curve().size();
     shownPlateaus_ = m.plateaus().size();
     graph_ = makeCurveGraph(m.curve(), m.plateaus(), axis_, m.particleCount());
-    const QRectF plot = chart_->plotArea();
-    applyAxis(xAxis_, graph_.x, plot.width(), true);
-    applyAxis(yAxis_, graph_.y, plot.height(), false);
-    curve_->replace(pointsOf(graph_.points));
+    applyChartAxes(*chart_, xAxis_, yAxis_, graph_.x, graph_.y);
+    curve_->replace(chartPoints(graph_.points));
     // One thick band per plateau over the curve, named in the legend with its reading.
     while (marks_.size() < graph_.plateaus.size()) {
         auto* mark = new QLineSeries;
@@ -187,7 +148,7 @@ void FrmCorba::redraw() {
         const PlateauMark& p = graph_.plateaus[i];
         mark->setName(QString::fromStdString(p.label));
         mark->setPen(QPen(p.boiling ? kBoilingColour : kFusionColour, kMarkWidth, Qt::SolidLine, Qt::FlatCap));
-        mark->replace(pointsOf(p.segment));
+        mark->replace(chartPoints(p.segment));
     }
     // The legend names the plateaus; before there is one, the plot takes its room.
     chart_->legend()->setVisible(!graph_.plateaus.empty());
@@ -197,14 +158,7 @@ QImage FrmCorba::image() const { return chartImage(*chartView_); }
 
 bool FrmCorba::saveAs(const QString& path) const { return saveChartPictures(*chartView_, path, windowTitle()); }
 
-void FrmCorba::save() {
-    const QString suggested = QDir(defaultPupilFolder())
-                                  .filePath(newDocumentName(QString::fromUtf8(kCaption), QDateTime::currentDateTime(), 1,
-                                                            QStringLiteral("png")));
-    const QString path = services_.chooseSavePath(this, suggested);
-    if (path.isEmpty()) return;
-    if (!saveAs(path)) services_.showFailure(this);
-}
+void FrmCorba::save() { saveChartWithDialog(this, *chartView_, services_, QString::fromUtf8(kCaption)); }
 
 void FrmCorba::copy() { services_.putImageOnClipboard(image()); }
 

@@ -1,15 +1,17 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window "Corba d'escalfament": the temperature of the changes-of-state scene against the heat
 // added (or, switched, against the time), drawn live, with each plateau the core found marked and
 // named ("fusió a 84 K, 1,2 kJ/mol"). It belongs to the scene's window, does not take the focus
-// from it and closes when that window is unloaded. "Desar la gràfica…" writes it as PNG and SVG,
-// "Copiar" puts it on the clipboard as an image.
+// from it and closes when that window is unloaded. "Desar la gràfica…" writes it as PNG and SVG
+// (asking before replacing either file), "Copiar" puts it on the clipboard as an image.
 #include <vector>
 
 #include <QWidget>
 
-#include "ChartPicture.h"
 #include "HeatingCurveGraph.h"
+#include "LiveChart.h"
 #include "StateChangeScene.h"
 
 class QChart;

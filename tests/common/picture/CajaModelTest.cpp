@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "CajaModel.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +31,23 @@ TEST(CajaModel, RectanglesJoinTheStackingAtTheBack) {
     m.resetStacking();
     EXPECT_EQ(m.stacking().front(), kin::CajaModel::kCircles);
     EXPECT_EQ(m.stacking().size(), 401u);
+}
+
+TEST(CajaModel, CirclesSentToTheBackInOnePassStackAsOneByOne) {
+    // A stacking shuffled by earlier moves, with rectangles: the one pass leaves what sending the
+    // circles back one after another leaves, for no circle, one, a solid's cube and all of them.
+    for (const int count : {0, 1, 64, 343, 400}) {
+        kin::CajaModel pass, oneByOne;
+        for (kin::CajaModel* m : {&pass, &oneByOne}) {
+            m->addRect({});
+            for (int i = 0; i < 400; i += 7) m->toFront(i);
+            m->addRect({});
+            for (int i = 3; i < 400; i += 11) m->toBack(i);
+        }
+        pass.circlesToBackInTurn(count);
+        for (int i = 0; i < count; ++i) oneByOne.toBack(i);
+        EXPECT_EQ(pass.stacking(), oneByOne.stacking()) << count;
+    }
 }
 
 TEST(CajaModel, ClearDrawingKeepsShapes) {

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A surface's circles painted from the ready-drawn copies against the same circles drawn one by
 // one, both onto the same background at a fractional or negative origin.

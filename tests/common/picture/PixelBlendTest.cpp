@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pixels blended without a painter must be the painter's, bit for bit: the surface composes its
 // frames with these rows and compares nothing afterwards.
 #include "PixelBlend.h"

@@ -1,0 +1,72 @@
+// SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The simulator as main builds it (director, the three scene cores and their windows, the
+// document commands, the help windows), on a fake clock, with a desktop that is never asked.
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include "CommonMenus.h"
+#include "DocumentCommands.h"
+#include "DocumentServices.h"
+#include "FakeClock.h"
+#include "FakeRandom.h"
+#include "HelpWindow.h"
+#include "RuntimeFolder.h"
+#include "SceneCores.h"
+#include "SceneDirector.h"
+#include "StartupLogic.h"
+#include "TemporarySettings.h"
+
+namespace kin::test {
+
+// The desktop is never asked: every document "fails" quietly, the clipboard is the real one.
+class QuietServices : public DocumentServices {
+public:
+    void openWithDesktop(const QString&, std::function<void(bool)> done) override { done(false); }
+    bool putOnClipboard(const QString& text) override {
+        QGuiApplication::clipboard()->setText(text);
+        return true;
+    }
+    void showFailure(QWidget*) override {}
+};
+
+struct Simulator {
+    Simulator() : director(g, clock, random, nullptr) {
+        rt.write(" .07\r\n 250\r\n");
+        runStartup(g, 19200, 12000);  // a 1280-pixel screen: scale 1, 216 particles
+        registerSceneWindows(director, cores);
+        director.afterLoad = [this](SceneWindow& w) {
+            connectDocumentCommands(w, services, help, director.environment(), pupil.path());
+        };
+    }
+    ~Simulator() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    void choose(const char* name) {
+        if (QAction* a = findAction(*director.current(), name)) a->trigger();
+    }
+
+    RuntimeFolder rt;
+    TemporarySettings settings{true};
+    Gravetat g;
+    FakeClock clock;
+    FakeRandom random;
+    SceneCores cores{g, clock, random};
+    QuietServices services;
+    QTemporaryDir pupil;
+    HelpWindows help;
+    SceneDirector director;
+};
+
+// For test names and logs.
+inline const char* sceneName(SceneKind k) {
+    switch (k) {
+        case SceneKind::Solid: return "solid";
+        case SceneKind::Liquid: return "liquid";
+        case SceneKind::Gas: return "gas";
+        case SceneKind::StateChanges: return "changes";
+    }
+    return "solid";
+}
+
+}  // namespace kin::test
