@@ -112,7 +112,8 @@ TEST_F(Canvis3Test, EachStateLeadsHereAfterItsOwnItemsAndBack) {
         EXPECT_EQ(action("ArxiuCanvis")->text(), "Canvis d'estat");
         const QStringList finestra = itemNames(qobject_cast<QMenu*>(action("FinGuia")->parent()));
         EXPECT_EQ(finestra.mid(0, 5), (QStringList{"FinPre", "FinTeo", "FinProp", "FinGuia", "FinPropCanvis"})) << int(k);
-        EXPECT_EQ(finestra.last(), "AjustarPantalla") << "the window's own switch stays last";
+        EXPECT_EQ(finestra.mid(finestra.size() - 2), (QStringList{"AjustarPantalla", "VistaProjector"}))
+            << "the window's own switches stay last";
         const std::string stamp = thirdLine();
         choose("ArxiuCanvis");
         ASSERT_EQ(current().kind(), SceneKind::StateChanges);
@@ -196,7 +197,9 @@ TEST_F(Canvis3Test, MenusCaptionsAndControlsAsDesigned) {
     ASSERT_NE(h, nullptr);
     EXPECT_EQ(h->objectName(), "frmAjudaC");
     EXPECT_TRUE(h->storedText().contains("-- Escalfar / Refredar / Aturar: \r\n"));
-    EXPECT_EQ(h->storedText(), QString::fromUtf8(helpText(SceneKind::StateChanges)));
+    EXPECT_EQ(h->storedText(), QString::fromUtf8(helpText(SceneKind::StateChanges)) +
+                                   QString::fromUtf8(addedHelpText(SceneKind::StateChanges)))
+        << "its own help, then what every window's help adds";
 }
 
 TEST_F(Canvis3Test, TheCurveFollowsTheCoreWithoutTakingTheFocus) {
