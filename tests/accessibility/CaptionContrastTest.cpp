@@ -21,7 +21,6 @@
 #include <optional>
 #include <string>
 
-#include "CajaWidget.h"
 #include "CommonMenus.h"
 #include "Contrast.h"
 #include "DocumentTestSupport.h"
@@ -75,7 +74,9 @@ QAction* projectorItem(QWidget& window) {
 // How many pixels of the drawing surface are near the colour of its lines (anti-aliased lines
 // have few pixels of the exact colour).
 int linePixels(QWidget& window, Rgb line) {
-    auto* caja = window.findChild<CajaWidget*>();
+    // By its name: the surface's class has no meta-object of its own, so a search by class would
+    // take the first widget of any kind.
+    auto* caja = window.findChild<QWidget*>(QStringLiteral("Caja"));
     if (!caja) return 0;
     QApplication::processEvents();
     const QImage picture = caja->grab().toImage().convertToFormat(QImage::Format_RGB32);
