@@ -38,6 +38,13 @@ QString boxValue(const QWidget& w, const char* box) {
     return spoken;
 }
 
+// A value box's whole text, blanks collapsed: a readout that already says its unit ("84,0 K
+// (-189,2 °C)", "sòlid i líquid").
+QString boxText(const QWidget& w, const char* box) {
+    const auto* edit = w.window()->findChild<QLineEdit*>(QString::fromLatin1(box));
+    return edit ? edit->text().simplified() : QString();
+}
+
 // "Pressió: 28 592 pascals", or the bare name while the box is blank.
 QString withValue(const char* name, const QString& value, const char* unit) {
     if (value.isEmpty()) return u(name);
@@ -47,6 +54,8 @@ QString withValue(const char* name, const QString& value, const char* unit) {
 bool isScene(const QString& window) {
     return window == QLatin1String("GasEM3") || window == QLatin1String("Liquid3") || window == QLatin1String("Solid3");
 }
+
+bool isStateChanges(const QString& window) { return window == QLatin1String("Canvis3"); }
 
 const char* stateWord(const QString& window) {
     if (window == QLatin1String("GasEM3")) return "Gas";
@@ -71,12 +80,37 @@ const std::map<QString, Describe>& table() {
                                    u("Pressió calculada a partir dels xocs de les partícules contra les parets")};
          }},
         {QStringLiteral("txtVolum"),
-         [](const QWidget& w, const QString&) {
+         [](const QWidget& w, const QString& window) {
+             if (isStateChanges(window))
+                 return AccessibleText{withValue("Volum", boxText(w, "txtVolum"), "cm3/mol"),
+                                       u("Volum que ocupa un mol de la substància sota la tapa")};
              return AccessibleText{withValue("Volum", boxValue(w, "txtVolum"), "cm3"), u("Volum lliure del recipient")};
          }},
         {QStringLiteral("txtTemp"),
-         [](const QWidget& w, const QString&) {
+         [](const QWidget& w, const QString& window) {
+             if (isStateChanges(window))
+                 return AccessibleText{withValue("Temperatura", boxText(w, "txtTemp"), ""), u("Temperatura de la substància")};
              return AccessibleText{withValue("Temperatura", boxValue(w, "txtTemp"), "K"), u("Temperatura del gas")};
+         }},
+        {QStringLiteral("txtCalor"),
+         [](const QWidget& w, const QString&) {
+             return AccessibleText{withValue("Calor afegida", boxText(w, "txtCalor"), "kJ/mol"),
+                                   u("Calor afegida des del principi, per mol de substància")};
+         }},
+        {QStringLiteral("txtEstat"),
+         [](const QWidget& w, const QString&) {
+             return AccessibleText{withValue("Estat", boxText(w, "txtEstat"), ""),
+                                   u("Decidit mirant com estan ordenades les partícules, no la temperatura")};
+         }},
+        {QStringLiteral("txtPotencia"),
+         [](const QWidget& w, const QString&) {
+             return AccessibleText{withValue("Potència", boxText(w, "txtPotencia"), ""), u("Potència de l'escalfador")};
+         }},
+        {QStringLiteral("HScrollPotencia"),
+         [](const QWidget& w, const QString&) {
+             const auto* bar = qobject_cast<const QScrollBar*>(&w);
+             return AccessibleText{bar ? u("Potència: ") + QString::number(bar->value()) : u("Potència"),
+                                   u("Cap a la dreta, més potència; cap a l'esquerra, menys")};
          }},
         {QStringLiteral("txtDades"),
          [](const QWidget&, const QString&) {
@@ -96,6 +130,11 @@ const std::map<QString, Describe>& table() {
          }},
         {QStringLiteral("Caja"),
          [](const QWidget& w, const QString& window) {
+             if (isStateChanges(window)) {
+                 const QString n = boxValue(w, "txtNombreP");
+                 return AccessibleText{u("Canvis d'estat") + (n.isEmpty() ? QString() : QStringLiteral(": ") + n + u(" partícules")),
+                                       u("Les partícules sota la tapa, que es mouen segons les lleis de Newton")};
+             }
              if (!isScene(window)) return AccessibleText{u("Animació de partícules"), QString()};
              const QString n = boxValue(w, "txtNombreP");
              QString name = u(stateWord(window));

@@ -193,7 +193,7 @@ private:
 
 QStringList windowsClosedByEscape() {
     return {QStringLiteral("frmGrafica"), QStringLiteral("dockGrafica"), QStringLiteral("frmVelocitats"), QStringLiteral("frmAjudaG"),
-            QStringLiteral("frmAjudaL"), QStringLiteral("frmAjudaS")};
+            QStringLiteral("frmAjudaL"), QStringLiteral("frmAjudaS"), QStringLiteral("frmCorba"), QStringLiteral("frmAjudaC")};
 }
 
 void installKeyboardAccess(QApplication& app) { app.installEventFilter(new Keyboard(&app)); }

@@ -37,6 +37,8 @@ std::vector<std::string> resourceFiles() {
              {CompanionEntry::FinPre, CompanionEntry::FinTeo, CompanionEntry::FinProp, CompanionEntry::FinGuia})
             files.insert(folder + companionDocument(kind, entry));
     }
+    // The worksheet of the changes of state (its window's other documents are the states').
+    files.insert(folder + kStateChangesProposals);
     return {files.begin(), files.end()};
 }
 

@@ -50,7 +50,8 @@ void CajaWidget::paintEvent(QPaintEvent* e) {
     if (!paintsBackingStore(p, *this)) return;
     // Another widget over this one paints over its pixels: once it goes, what it covered must be
     // painted again, so the frame shown is not this one's while it is there.
-    shown_ = {target && e->region().contains(rect()) && !covered(), target ? target->serial : 0,
+    // Whole only when the repaint covered the surface (QRegion::contains(QRect) asks for an overlap).
+    shown_ = {target && QRegion(rect()).subtracted(e->region()).isEmpty() && !covered(), target ? target->serial : 0,
               target ? target->offset : QPoint(), now};
 }
 

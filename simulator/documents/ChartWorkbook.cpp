@@ -34,6 +34,26 @@ constexpr lxw_color_t kPointBorder = 0x000078;
 constexpr lxw_color_t kLawColour = 0xC80000;
 constexpr uint8_t kMarkerSize = 10;
 constexpr uint8_t kPaperA4 = 9;
+constexpr double kCurveColumnWidth = 21;
+
+void insertChart(lxw_worksheet* sheet, lxw_chart* chart) {
+    lxw_chart_options place{};
+    place.x_scale = place.y_scale = kChartScale;
+    worksheet_insert_chart_opt(sheet, kChartRow, kChartColumn, chart, &place);
+}
+
+// The heating curve: one thick line, the temperature axis from 0 K like the graph window's.
+void addCurveLook(lxw_chart* chart, lxw_chart_series* series) {
+    lxw_chart_line line{};
+    line.color = kPointColour;
+    line.width = 2.25f;
+    chart_series_set_line(series, &line);
+    chart_title_set_name_range(chart, kSheetName, 0, 0);
+    chart_axis_set_name(chart->x_axis, "Calor afegida (kJ/mol)");
+    chart_axis_set_name(chart->y_axis, "Temperatura (K)");
+    chart_axis_set_min(chart->y_axis, 0);
+    chart_legend_set_position(chart, LXW_CHART_LEGEND_NONE);
+}
 
 constexpr const char* kPointsName = "Taula";
 constexpr const char* kVolumeLawName = "Llei: P·V constant";
@@ -64,12 +84,18 @@ double axisStart(double smallest) {
 
 void addChart(lxw_workbook* book, lxw_worksheet* sheet, const std::vector<std::vector<SheetCell>>& rows,
               ChartKind kind) {
-    lxw_chart* chart = workbook_add_chart(book, LXW_CHART_SCATTER);
+    const bool curve = kind == ChartKind::HeatingCurve;
+    lxw_chart* chart = workbook_add_chart(book, curve ? LXW_CHART_SCATTER_STRAIGHT : LXW_CHART_SCATTER);
     lxw_chart_series* series = chart_add_series(chart, nullptr, nullptr);
     const auto last = static_cast<lxw_row_t>(rows.size() - 1);
     chart_series_set_categories(series, kSheetName, kFirstDataRow, 1, last, 1);
     chart_series_set_values(series, kSheetName, kFirstDataRow, 0, last, 0);
-    chart_series_set_name(series, kPointsName);
+    chart_series_set_name(series, curve ? "T" : kPointsName);
+    if (curve) {
+        addCurveLook(chart, series);
+        insertChart(sheet, chart);
+        return;
+    }
     // Markers a class can see.
     chart_series_set_marker_type(series, LXW_CHART_MARKER_CIRCLE);
     chart_series_set_marker_size(series, kMarkerSize);
@@ -103,19 +129,29 @@ void addChart(lxw_workbook* book, lxw_worksheet* sheet, const std::vector<std::v
     chart_axis_set_min(chart->x_axis, volume ? axisStart(smallestIn(rows, 1)) : 0);
     chart_axis_set_min(chart->y_axis, volume ? axisStart(smallestIn(rows, 0)) : 0);
     chart_legend_set_position(chart, LXW_CHART_LEGEND_BOTTOM);
-    lxw_chart_options place{};
-    place.x_scale = place.y_scale = kChartScale;
-    worksheet_insert_chart_opt(sheet, kChartRow, kChartColumn, chart, &place);
+    insertChart(sheet, chart);
 }
 
-// The table and its chart on one landscape page.
-void setUpPage(lxw_worksheet* sheet) {
+// The table and its chart on one landscape page; a heating curve's hundreds of rows one page wide,
+// running on over as many pages as they need, so its chart keeps its size on the first.
+void setUpPage(lxw_worksheet* sheet, ChartKind kind) {
     worksheet_set_paper(sheet, kPaperA4);
     worksheet_set_landscape(sheet);
-    worksheet_fit_to_pages(sheet, 1, 1);
+    worksheet_fit_to_pages(sheet, 1, kind == ChartKind::HeatingCurve ? 0 : 1);
+    // The curve's column headings are longer than its numbers.
+    if (kind == ChartKind::HeatingCurve) worksheet_set_column(sheet, 0, 2, kCurveColumnWidth, nullptr);
 }
 
 }  // namespace
+
+const char* chartFileStem(ChartKind kind) {
+    switch (kind) {
+        case ChartKind::PressureVolume: return "Gràfica PV";
+        case ChartKind::PressureTemperature: return "Gràfica PT";
+        case ChartKind::HeatingCurve: return "Corba d'escalfament";
+    }
+    return "Gràfica";
+}
 
 std::vector<std::vector<SheetCell>> tableCells(const std::string& tableText) {
     std::vector<std::vector<SheetCell>> rows;
@@ -152,7 +188,7 @@ bool writeChartWorkbook(const QString& path, const std::string& tableText, Chart
             }
         }
     }
-    setUpPage(sheet);
+    setUpPage(sheet, kind);
     if (static_cast<int>(rows.size()) > kFirstDataRow) addChart(book, sheet, rows, kind);
     return workbook_close(book) == LXW_NO_ERROR;
 }

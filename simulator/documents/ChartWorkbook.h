@@ -12,7 +12,12 @@
 
 namespace kin {
 
-enum class ChartKind { PressureVolume, PressureTemperature };
+// The gas tables; the heating curve of the changes of state (temperature in column A against the
+// heat added in column B, drawn as a line with no law through it).
+enum class ChartKind { PressureVolume, PressureTemperature, HeatingCurve };
+
+// The start of the new workbook's file name.
+const char* chartFileStem(ChartKind kind);
 
 struct SheetCell {
     QString text;     // the cell's text when it is not a number

@@ -84,16 +84,19 @@ void DocumentCommands::worksheet() {
 void DocumentCommands::chart(ChartKind kind) {
     const std::string table = window_.tableText();
     if (!putOnClipboard(QString::fromStdString(table))) return;
-    const QString stem = kind == ChartKind::PressureVolume ? QStringLiteral("Gràfica PV") : QStringLiteral("Gràfica PT");
+    const QString stem = QString::fromUtf8(chartFileStem(kind));
     openNewDocument(saveNewDocument(pupilFolder_, stem, QStringLiteral("xlsx"),
                                     [&](const QString& temp) { return writeChartWorkbook(temp, table, kind); }));
 }
 
 void DocumentCommands::companion(CompanionEntry entry) { openResource(companionDocument(window_.kind(), entry)); }
 
+void DocumentCommands::stateChangesWorksheet() { openResource(kStateChangesProposals); }
+
 void connectDocumentCommands(SceneWindow& window, DocumentServices& services, HelpWindows& help,
                              SceneEnvironment& env, const QString& pupilFolder) {
     auto* c = new DocumentCommands(window, services, pupilFolder);
+    if (window.kind() != SceneKind::StateChanges) addStateChangesEntries(window);
     onTriggered(window, "ArxiuText", c, [c] { c->notes(); });
     onTriggered(window, "ArxiuExcelPV", c, [c] { c->chart(ChartKind::PressureVolume); });
     onTriggered(window, "ArxiuExcelPT", c, [c] { c->chart(ChartKind::PressureTemperature); });
@@ -103,6 +106,8 @@ void connectDocumentCommands(SceneWindow& window, DocumentServices& services, He
     onTriggered(window, "FinTeo", c, [c] { c->companion(CompanionEntry::FinTeo); });
     onTriggered(window, "FinProp", c, [c] { c->companion(CompanionEntry::FinProp); });
     onTriggered(window, "FinGuia", c, [c] { c->companion(CompanionEntry::FinGuia); });
+    onTriggered(window, "ArxiuExcelCorba", c, [c] { c->chart(ChartKind::HeatingCurve); });
+    onTriggered(window, "FinPropCanvis", c, [c] { c->stateChangesWorksheet(); });
 
     const SceneKind kind = window.kind();
     onTriggered(window, "mnuAjuda", c, [&help, &env, kind] { help.show(kind, env.g.ScreenScale); });
@@ -110,6 +115,7 @@ void connectDocumentCommands(SceneWindow& window, DocumentServices& services, He
     onTriggered(window, "ArxiuSolid", c, [&env] { env.switchTo(SceneKind::Solid); });
     onTriggered(window, "ArxiuLiquid", c, [&env] { env.switchTo(SceneKind::Liquid); });
     onTriggered(window, "ArxiuGas", c, [&env] { env.switchTo(SceneKind::Gas); });
+    onTriggered(window, "ArxiuCanvis", c, [&env] { env.switchTo(SceneKind::StateChanges); });
     onTriggered(window, "ArxiuSortir", c, [&env] { env.quit(); });
     connectTableGraph(window, env.g);
     connectSpeedWindow(window);

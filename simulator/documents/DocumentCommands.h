@@ -29,11 +29,13 @@ public:
     // "Fitxa per emplenar": the heading goes on the clipboard; the worksheet, with the heading
     // at the start of its first line, opens as a new document of the pupil's folder.
     void worksheet();
-    // "Excel (gràfica PV)" / "Excel (gràfica PT)": the table goes on the clipboard; a new
-    // workbook of the pupil's folder with the table and its chart opens.
+    // "Excel (gràfica PV)" / "Excel (gràfica PT)" / "Excel (corba d'escalfament)": the table goes
+    // on the clipboard; a new workbook of the pupil's folder with the table and its chart opens.
     void chart(ChartKind kind);
     // The "&Finestra" entries.
     void companion(CompanionEntry entry);
+    // "Propostes de treball: canvis d'estat", in the three states' "&Finestra".
+    void stateChangesWorksheet();
 
 private:
     void openWithDesktop(const QString& path);

@@ -18,6 +18,7 @@ const char* objectNameOf(SceneKind kind) {
         case SceneKind::Gas: return "frmAjudaG";
         case SceneKind::Liquid: return "frmAjudaL";
         case SceneKind::Solid: return "frmAjudaS";
+        case SceneKind::StateChanges: return "frmAjudaC";
     }
     return "frmAjudaS";
 }

@@ -43,7 +43,7 @@ public:
 
 private:
     static size_t slot(SceneKind k) { return static_cast<size_t>(k) - 1; }
-    std::array<QPointer<HelpWindow>, 3> windows_;
+    std::array<QPointer<HelpWindow>, kSceneKinds> windows_;
 };
 
 }  // namespace kin

@@ -16,6 +16,8 @@ inline constexpr const char* kWorksheetFile = "InformFitxa.odt";
 inline constexpr const char* kPresentationFile = "T_Kinetra_Presentacio.pdf";
 inline constexpr const char* kTheoryFile = "T_Kinetra.pdf";
 inline constexpr const char* kGuideFile = "G_Kinetra.pdf";
+// The worksheet of the changes of state, also offered by the three states' "&Finestra".
+inline constexpr const char* kStateChangesProposals = "P_KinetraC.pdf";
 // The product's picture, the windows' icon.
 inline constexpr const char* kProgramPicture = "Partilab.png";
 
@@ -24,7 +26,7 @@ enum class CompanionEntry { FinPre, FinTeo, FinProp, FinGuia };
 
 struct WindowDocuments {
     bool notesTakeTable;          // "Document de text" first puts the table on the clipboard
-    const char* exampleReport;    // "Exemple"
+    const char* exampleReport;    // "Exemple" (none for the changes of state, whose menu lacks it)
     const char* heading;          // "Fitxa per emplenar": the worksheet's heading
     const char* worksheetStem;    // the start of the filled-in worksheet's file name
     const char* proposals;        // "Propostes de treball"
@@ -36,10 +38,13 @@ inline const WindowDocuments& windowDocuments(SceneKind kind) {
                                             "P_KinetraL.pdf"};
     static constexpr WindowDocuments solid{false, "InformExemKinetraS.odt", "Kinetra. Sòlid.", "Fitxa Sòlid",
                                            "P_KinetraS.pdf"};
+    static constexpr WindowDocuments changes{false, nullptr, "Kinetra. Canvis d'estat.", "Fitxa Canvis d'estat",
+                                             kStateChangesProposals};
     switch (kind) {
         case SceneKind::Gas: return gas;
         case SceneKind::Liquid: return liquid;
         case SceneKind::Solid: return solid;
+        case SceneKind::StateChanges: return changes;
     }
     return solid;
 }

@@ -33,20 +33,9 @@ std::string trimmed(const std::string& s) {
     return first == std::string::npos ? std::string() : s.substr(first);
 }
 
-// Room above the largest value, so a point at the limit of the data is not drawn on the frame.
-constexpr double kHeadroom = 1.05;
-constexpr int kRoughSteps = 8;
 constexpr int kLawSamples = 120;
 // 1/V is shown per dm3 (1000 cm3), so its values are of the order of 1.
 constexpr double kCm3PerDm3 = 1000;
-
-int decimalsOf(double step) {
-    for (int d = 0; d < 6; ++d) {
-        const double scaled = step * std::pow(10.0, d);
-        if (std::fabs(scaled - std::round(scaled)) < 1e-6 * scaled) return d;
-    }
-    return 6;
-}
 
 // The first row the law can pass through: a reference pressure still 0 when the table started
 // gives a first row of 0 Pa, and the law then goes through the next one.
@@ -159,25 +148,6 @@ GraphTable graphTableOf(const GasScene& scene, const Gravetat& g) {
     }
     t.rows = scene.TableRows;
     return t;
-}
-
-GraphAxis axisFor(std::string title, double dataMax) {
-    GraphAxis a;
-    a.title = std::move(title);
-    if (!(dataMax > 0) || !std::isfinite(dataMax)) return a;
-    const double target = dataMax * kHeadroom;
-    const double rough = target / kRoughSteps;
-    const double magnitude = std::pow(10.0, std::floor(std::log10(rough)));
-    a.step = 10 * magnitude;
-    for (double m : {1.0, 2.0, 2.5, 5.0}) {
-        if (m * magnitude >= rough) {
-            a.step = m * magnitude;
-            break;
-        }
-    }
-    a.max = std::ceil(target / a.step - 1e-9) * a.step;
-    a.decimals = decimalsOf(a.step);
-    return a;
 }
 
 TableGraph makeTableGraph(const GraphTable& table, GraphView view) {

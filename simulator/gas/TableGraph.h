@@ -8,6 +8,7 @@
 
 #include "GasScene.h"
 #include "GasSpeeds.h"
+#include "GraphAxis.h"
 
 namespace kin {
 
@@ -33,18 +34,6 @@ struct GraphTable {
 // diameter and the count its header shows.
 GraphTable graphTableOf(const GasScene& scene, const Gravetat& g);
 
-struct GraphAxis {
-    std::string title;
-    double max = 1;  // the axis runs from 0 to max
-    double step = 0.2;  // between two labelled ticks where the plot has room; else a multiple
-    int decimals = 1;  // of the tick labels
-};
-
-struct GraphPoint {
-    double x = 0, y = 0;
-    bool operator==(const GraphPoint&) const = default;
-};
-
 // A row's pressure ± its standard error, at the row's place on the x axis.
 struct ErrorBar {
     double x = 0, low = 0, high = 0;
@@ -68,9 +57,6 @@ struct TableGraph {
     std::vector<ErrorBar> errorBars;
     std::string fitText;
 };
-
-// An axis from 0 that holds dataMax with some room above it, on round steps.
-GraphAxis axisFor(std::string title, double dataMax);
 
 TableGraph makeTableGraph(const GraphTable& table, GraphView view);
 

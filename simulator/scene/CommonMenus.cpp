@@ -33,8 +33,10 @@ QMenu* addFileMenu(QMainWindow& window, SceneKind kind) {
         addItem(m, "ArxiuExcelPV", "Excel (gràfica PV)");
         addItem(m, "ArxiuExcelPT", "Excel (gràfica PT)");
     }
+    if (kind == SceneKind::StateChanges) addItem(m, "ArxiuExcelCorba", "Excel (corba d'escalfament)");
     QMenu* report = addSubmenu(m, "ArxiuInformE", "Elaboració d'informe (Word)");
-    addItem(report, "ArxiuInformExem", "Exemple");
+    // The changes of state have no example report of their own.
+    if (kind != SceneKind::StateChanges) addItem(report, "ArxiuInformExem", "Exemple");
     addItem(report, "ArxiuInformFitxa", "Fitxa per emplenar");
     if (kind != SceneKind::Solid) addItem(m, "ArxiuSolid", "L'estat sòlid");
     if (kind != SceneKind::Liquid) addItem(m, "ArxiuLiquid", "L'estat líquid");
@@ -50,6 +52,22 @@ QMenu* addWindowMenu(QMainWindow& window, SceneKind kind) {
     addItem(m, "FinProp", "Propostes de treball");
     addItem(m, "FinGuia", "Guia didàctica");
     return m;
+}
+
+void addStateChangesEntries(QMainWindow& window) {
+    if (QMenu* arxiu = window.findChild<QMenu*>(QStringLiteral("mnuArxiu"))) {
+        arxiu->addSeparator();
+        addItem(arxiu, "ArxiuCanvis", "Canvis d'estat");
+    }
+    // After the documents, before the window's own switches.
+    QAction* guide = findAction(window, "FinGuia");
+    QMenu* finestra = guide ? qobject_cast<QMenu*>(guide->parent()) : nullptr;
+    if (!finestra) return;
+    const QList<QAction*> items = finestra->actions();
+    const qsizetype at = items.indexOf(guide) + 1;
+    QAction* worksheet = new QAction(QStringLiteral("Propostes de treball: canvis d'estat"), finestra);
+    worksheet->setObjectName(QStringLiteral("FinPropCanvis"));
+    finestra->insertAction(at < items.size() ? items[at] : nullptr, worksheet);
 }
 
 QAction* addHelpCommand(QMainWindow& window) {

@@ -86,7 +86,8 @@ QMenu* SceneWindow::addWindowMenu() {
 
 bool SceneWindow::load() {
     if (env_.guard && !env_.guard(*this)) return false;
-    stampScene(static_cast<int16_t>(kind_));
+    // The start-up knows the three states only: the changes of state leave the last one's stamp.
+    if (kind_ != SceneKind::StateChanges) stampScene(static_cast<int16_t>(kind_));
     core_.load();
     placeControls();
     showChanges();
@@ -139,7 +140,7 @@ void SceneWindow::showShared(const SceneControls& ui) {
     showClock(*tmrPropietats_, ui.tmrPropietats);
     accionsCongelar_->setText(QString::fromStdString(ui.freezeCaption));
     accionsMarcar_->setChecked(ui.markingChecked);
-    tools_->show(ui);
+    if (tools_) tools_->show(ui);
     caja_->syncGeometry();
 }
 

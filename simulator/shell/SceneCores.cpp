@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SceneCores.h"
 
+#include "Canvis3.h"
 #include "GasEM3.h"
 #include "GasModelSetting.h"
 #include "Liquid3.h"
@@ -10,7 +11,7 @@
 namespace kin {
 
 SceneCores::SceneCores(Gravetat& g, Clock& clock, Random& random)
-    : solid(g, random), liquid(g, random), gas(g, clock, random), measuredGas(g, clock, random) {}
+    : solid(g, random), liquid(g, random), gas(g, clock, random), measuredGas(g, clock, random), changes(g, random) {}
 
 void registerSceneWindows(SceneDirector& director, SceneCores& cores) {
     director.setFactory(SceneKind::Solid, [&cores](SceneEnvironment& env) { return new Solid3(env, cores.solid); });
@@ -19,6 +20,8 @@ void registerSceneWindows(SceneDirector& director, SceneCores& cores) {
     director.setFactory(SceneKind::Gas, [&cores](SceneEnvironment& env) {
         return new GasEM3(env, measuredModelChosen() ? static_cast<GasScene&>(cores.measuredGas) : cores.gas);
     });
+    director.setFactory(SceneKind::StateChanges,
+                        [&cores](SceneEnvironment& env) { return new Canvis3(env, cores.changes); });
 }
 
 }  // namespace kin

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Partilab and Kinetra3 authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The three scene cores, which live as long as the program so that their window-level values
-// survive switching, and the factories that make each scene's window over its core.
+// The scene cores (the three states and the changes of state), which live as long as the program
+// so that their window-level values survive switching, and the factories that make each scene's
+// window over its core.
 #include "GasScene.h"
 #include "Gravetat.h"
 #include "LiquidScene.h"
@@ -10,6 +11,7 @@
 #include "Random.h"
 #include "SceneDirector.h"
 #include "SolidScene.h"
+#include "StateChangeScene.h"
 
 namespace kin {
 
@@ -20,9 +22,10 @@ struct SceneCores {
     GasScene gas;
     // The gas window's other model, "Model cinètic real".
     MeasuredGas measuredGas;
+    StateChangeScene changes;
 };
 
-// Registers the window factories of the three scenes with the director.
+// Registers the window factories of the scenes with the director.
 void registerSceneWindows(SceneDirector& director, SceneCores& cores);
 
 }  // namespace kin

@@ -42,7 +42,7 @@ private:
 
     SceneEnvironment env_;
     std::unique_ptr<SingleInstanceGuard> guard_;
-    std::array<Factory, 3> factories_;
+    std::array<Factory, kSceneKinds> factories_;
     QPointer<SceneWindow> current_;
 };
 

@@ -73,6 +73,8 @@ QAction* projectorItem(QWidget& window) {
 // How many pixels of the drawing surface are near the colour of its lines (anti-aliased lines
 // have few pixels of the exact colour).
 int linePixels(QWidget& window, Rgb line) {
+    // By its name: the surface's class has no meta-object of its own, so a search by class would
+    // take the first widget of any kind.
     auto* caja = window.findChild<QWidget*>(QStringLiteral("Caja"));
     if (!caja) return 0;
     QApplication::processEvents();
@@ -126,7 +128,7 @@ protected:
     TemporarySettings settings{true};
 };
 
-TEST_P(CaptionContrast, OfTheThreeScenes) {
+TEST_P(CaptionContrast, OfTheScenes) {
     GasShell shell;
     SceneCores& cores = shell.cores;
     SceneDirector& director = shell.director;
@@ -134,7 +136,8 @@ TEST_P(CaptionContrast, OfTheThreeScenes) {
         SceneKind kind;
         const char* caption;
         const SceneCore& core;
-    } scenes[] = {{SceneKind::Solid, "Sòlid", cores.solid}, {SceneKind::Liquid, "Líquid", cores.liquid}, {SceneKind::Gas, "Gas", cores.gas}};
+    } scenes[] = {{SceneKind::Solid, "Sòlid", cores.solid}, {SceneKind::Liquid, "Líquid", cores.liquid}, {SceneKind::Gas, "Gas", cores.gas},
+                   {SceneKind::StateChanges, "Canvis", cores.changes}};
     for (const auto& scene : scenes) {
         director.open(scene.kind);
         // Still particles, so that only the view changes the pixels.

@@ -4,7 +4,8 @@
 // windows, the shell and the document commands, on the offscreen platform with a fake clock, and
 // not one mouse event: menus by their access keys and arrows, the bars reached by Tab and moved
 // by their keys, the drawing surface marked with the space bar, the graph reached with F6 and
-// closed with Esc.
+// closed with Esc; and the crystal of "Canvis d'estat" heated, its readouts heard with their
+// units, its curve opened without taking the keyboard, reached with F6 and closed with Esc.
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
@@ -19,6 +20,7 @@
 #include "CommonMenus.h"
 #include "DocumentCommands.h"
 #include "DocumentTestSupport.h"
+#include "FrmCorba.h"
 #include "FrmGrafica.h"
 #include "GasShell.h"
 #include "InstalledAccess.h"
@@ -149,6 +151,40 @@ TEST_F(KeyboardOnlyRun, APupilBuildsAPVTableGraphsItSendsItToTheSpreadsheetAndLe
     QTimer::singleShot(10000, [] { QApplication::exit(99); });
     EXPECT_EQ(QApplication::exec(), 0) << "Sortir leaves";
     EXPECT_EQ(director.current(), nullptr);
+}
+
+TEST_F(KeyboardOnlyRun, APupilHeatsTheCrystalHearsTheReadoutsAndOpensTheCurve) {
+    director.open(SceneKind::StateChanges);
+    activate(scene());
+    const auto spoken = [this](const char* name) {
+        return accessibleTextOf(*scene().findChild<QWidget*>(QString::fromLatin1(name))).name;
+    };
+    tabTo("HScrollPotencia");
+    auto* power = scene().findChild<QScrollBar*>("HScrollPotencia");
+    const int before = power->value();
+    QTest::keyClick(power, Qt::Key_Right);
+    ASSERT_EQ(power->value(), before + 1);
+    EXPECT_EQ(spoken("HScrollPotencia"), QStringLiteral("Potència: %1").arg(before + 1));
+    tabTo("cmdEscalfar");
+    QTest::keyClick(focused(), Qt::Key_Space);
+    for (int i = 0; i < 20; ++i) QMetaObject::invokeMethod(scene().tmrRellotge(), "timeout", Qt::DirectConnection);
+    const QString temperature = spoken("txtTemp");
+    EXPECT_TRUE(temperature.startsWith(QStringLiteral("Temperatura: ")) && temperature.contains(QStringLiteral(" K (")) &&
+                temperature.endsWith(QString::fromUtf8(" °C)")))
+        << temperature.toStdString();
+    EXPECT_EQ(spoken("txtEstat"), QString::fromUtf8("Estat: sòlid"));
+    EXPECT_TRUE(spoken("txtCalor").endsWith(QStringLiteral(" kJ/mol"))) << spoken("txtCalor").toStdString();
+    EXPECT_TRUE(spoken("txtVolum").endsWith(QStringLiteral(" cm3/mol"))) << spoken("txtVolum").toStdString();
+    tabTo("Caja");
+
+    chooseFromMenu(Qt::Key_D, "mnuDades", "DadesCorba");
+    auto* curve = scene().findChild<FrmCorba*>(QStringLiteral("frmCorba"));
+    ASSERT_TRUE(curve && curve->isVisible());
+    EXPECT_TRUE(focused() && !curve->isAncestorOf(focused())) << "the curve opens without taking the keyboard";
+    QTest::keyClick(focused(), Qt::Key_F6);
+    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == curve; })) << "F6 goes from the scene to its curve";
+    QTest::keyClick(focused() && curve->isAncestorOf(focused()) ? focused() : curve, Qt::Key_Escape);
+    EXPECT_FALSE(curve->isVisible()) << "Esc closes the curve";
 }
 
 }  // namespace

@@ -196,3 +196,27 @@ TEST(ChartWorkbook, ChartBesideTheTextWithMarkersTheLawAndOneLandscapePage) {
 }
 
 }  // namespace
+
+// The heating curve: its table as the scene writes it, a line of temperature (column A) against
+// the heat added (column B), no law through it and the axis titles of the curve.
+TEST(ChartWorkbook, HeatingCurveIsOneLineWithoutALaw) {
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath("c.xlsx");
+    const std::string table = "Corba d'escalfament\r\nArgó, 108 partícules, a pressió constant\r\n"
+                              "fusió a 84 K, 1,2 kJ/mol\r\nTemperatura (K)\tCalor afegida (kJ/mol)\tTemps (ps)\r\n"
+                              " 40\t 0\t 0\r\n 84\t 2.5\t 10\r\n 84\t 3.7\t 20\r\n";
+    ASSERT_TRUE(kin::writeChartWorkbook(path, table, kin::ChartKind::HeatingCurve));
+    const auto book = readZip(path);
+    const auto cells = sheetCells(book);
+    EXPECT_EQ(cells.at("A1").value, "Corba d'escalfament");
+    EXPECT_EQ(cells.at("B6").value, "2.5");
+    EXPECT_EQ(cells.at("C7").value, "20");
+    const QByteArray chart = zipEntry(book, "xl/charts/chart1.xml").value_or(QByteArray());
+    EXPECT_TRUE(chart.contains("Calor afegida (kJ/mol)"));
+    EXPECT_TRUE(chart.contains("Temperatura (K)"));
+    EXPECT_TRUE(chart.contains("<c:scatterStyle val=\"lineMarker\"/>"));
+    EXPECT_FALSE(chart.contains("trendline"));
+    EXPECT_TRUE(chart.contains("Hoja1!$A$5:$A$7")) << "the temperatures are the values";
+    EXPECT_TRUE(chart.contains("Hoja1!$B$5:$B$7")) << "the heat added is the x axis";
+    EXPECT_STREQ(kin::chartFileStem(kin::ChartKind::HeatingCurve), "Corba d'escalfament");
+}

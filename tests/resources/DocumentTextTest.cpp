@@ -15,7 +15,7 @@ namespace {
 
 const QString kFolder = QStringLiteral(KIN_BINARY_DIR "/Arxius_simulets/");
 const QString kSources = QStringLiteral(KIN_SOURCE_DIR "/resources/text/");
-const QStringList kPagedDocuments = {"T_Kinetra", "P_KinetraG", "P_KinetraL", "P_KinetraS", "G_Kinetra"};
+const QStringList kPagedDocuments = {"T_Kinetra", "P_KinetraG", "P_KinetraL", "P_KinetraS", "P_KinetraC", "G_Kinetra"};
 
 // pdftotext's lines, each page a list without its empty lines and without the footer (the
 // document's name and "page / pages").

@@ -25,7 +25,7 @@ QByteArray readAll(const QString& name) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-const QStringList kDocuments = {"T_Kinetra.pdf", "P_KinetraG.pdf", "P_KinetraL.pdf", "P_KinetraS.pdf",
+const QStringList kDocuments = {"T_Kinetra.pdf", "P_KinetraG.pdf", "P_KinetraL.pdf", "P_KinetraS.pdf", "P_KinetraC.pdf",
                                 "G_Kinetra.pdf", "T_Kinetra_Presentacio.pdf"};
 const QStringList kReports = {"InformFitxa.odt", "InformExemKinetraG.odt", "InformExemKinetraL.odt",
                               "InformExemKinetraS.odt"};

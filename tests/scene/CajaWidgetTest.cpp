@@ -210,6 +210,48 @@ TEST(CajaWidget, RepaintOfTheShapesLeavesNothingBehind) {
     }
 }
 
+// A repaint of part of the surface (an exposure, an update asked before the drawing changed) paints
+// the new drawing there only: the frame shown is then no whole frame, and the next tick paints it
+// all, so nothing of the former drawing stays outside that part.
+// A surface of that side with the container of that side drawn on it, a quarter of it deep.
+kin::CajaModel surfaceWithBox(float side, double box) {
+    kin::CajaModel m;
+    m.background = {192, 255, 255};
+    m.width = m.height = side;
+    kin::drawContainer(m, box, box, 10, 10, box / 4, box / 4, 2, 1, kin::FrontShape::TransparentFrame);
+    return m;
+}
+
+TEST(CajaWidget, APartialRepaintIsNoWholeFrame) {
+    QApplication app(argc, argv);
+    kin::CajaModel m = surfaceWithBox(6000, 5000);
+    kin::placeCircle(m.circle(0), 200, 3000, 3000);
+    m.circle(0).visible = true;
+    QWidget window;
+    window.resize(500, 500);
+    kin::CajaWidget w(m, &window);
+    w.syncGeometry();
+    window.show();
+    for (int n = 0; n < 100 && !(window.windowHandle() && window.windowHandle()->isExposed()); ++n)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    QApplication::processEvents();
+    const auto shown = [&] {
+        EXPECT_TRUE(kin::test::waitFor([&] { return !w.repaintPending(); }));
+        QApplication::processEvents();
+        return window.screen()->grabWindow(window.winId()).toImage().copy(w.geometry()).convertToFormat(QImage::Format_RGB32);
+    };
+    ASSERT_EQ(shown(), paintedAfresh(m, w));
+    const kin::CajaModel smaller = surfaceWithBox(6000, 2500);
+    m.clearDrawing();
+    for (const kin::FilledRegion& r : smaller.regions()) m.addRegion(r.polygon, r.colour);
+    for (const kin::Line& l : smaller.lines()) m.addLine(l.from, l.to, l.widthPixels, l.colour);
+    m.rect(0) = smaller.rect(0);
+    w.repaint(QRect(180, 180, 40, 40));  // around the circle only
+    m.circle(0).left += 150;
+    w.updateShapes();
+    EXPECT_EQ(shown(), paintedAfresh(m, w));
+}
+
 // A tick's repaint over the frame the window shows renews the shapes' own pixels and nothing else
 // there: a mark put into the window's image between the shapes stays. Where that frame cannot be
 // trusted (another widget lies over the surface and paints there too; the surface was moved), all

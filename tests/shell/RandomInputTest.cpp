@@ -89,7 +89,7 @@ TEST_P(RandomInput, NoRunOfKeysClicksMenusAndPasteEndsTheProgram) {
     std::cout << pupil.actionsDone() << " actions, " << starts << " starts; log " << log << '\n';
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryScene, RandomInput, ::testing::Values(SceneKind::Solid, SceneKind::Liquid, SceneKind::Gas),
+INSTANTIATE_TEST_SUITE_P(EveryScene, RandomInput, ::testing::Values(SceneKind::Solid, SceneKind::Liquid, SceneKind::Gas, SceneKind::StateChanges),
                          [](const auto& info) { return std::string(sceneName(info.param)); });
 
 }  // namespace

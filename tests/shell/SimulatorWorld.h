@@ -64,6 +64,7 @@ inline const char* sceneName(SceneKind k) {
         case SceneKind::Solid: return "solid";
         case SceneKind::Liquid: return "liquid";
         case SceneKind::Gas: return "gas";
+        case SceneKind::StateChanges: return "changes";
     }
     return "solid";
 }
