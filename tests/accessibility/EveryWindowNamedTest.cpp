@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What assistive technology is told of every window of both programs, as Qt's accessibility gives
 // it to the desktop's bus: every control a pupil can reach has a name. The windows the menus open
-// (the graph, the help) are walked too, which the bus test does not reach.
+// (the graph, the heating curve, the help) are walked too, which the bus test does not reach.
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
@@ -63,7 +63,7 @@ TEST_F(EveryWindowOfTheSimulatorNamed, TheScenesTheGraphAndTheHelp) {
         connectDocumentCommands(w, services, help, director.environment(), pupil.path());
         connectTableGraph(w, g);
     };
-    for (SceneKind kind : {SceneKind::Solid, SceneKind::Liquid, SceneKind::Gas}) {
+    for (SceneKind kind : {SceneKind::StateChanges, SceneKind::Solid, SceneKind::Liquid, SceneKind::Gas}) {
         director.open(kind);
         SceneWindow& scene = *director.current();
         EXPECT_EQ(unnamedIn(scene), std::vector<std::string>{}) << sceneCaption(kind);
@@ -72,6 +72,14 @@ TEST_F(EveryWindowOfTheSimulatorNamed, TheScenesTheGraphAndTheHelp) {
         ASSERT_NE(helpWindow, nullptr);
         EXPECT_EQ(unnamedIn(*helpWindow), std::vector<std::string>{}) << "help of " << sceneCaption(kind);
         helpWindow->close();
+        if (kind == SceneKind::StateChanges) {
+            findAction(scene, "DadesCorba")->trigger();
+            QWidget* curve = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == QLatin1String("frmCorba") && w->isVisible()) curve = w;
+            ASSERT_NE(curve, nullptr) << "the heating curve opens";
+            EXPECT_EQ(unnamedIn(*curve), std::vector<std::string>{}) << "the heating curve";
+        }
     }
     // The graph of a table: the first period measured, then a P-V table.
     clock.advance(10);
