@@ -53,6 +53,16 @@ std::string withComma(double value, int decimals) {
     return s;
 }
 
+// A circle's drawn size in whole pixels at the scale 1, never above the diameter (so it stays
+// inside the column). The painter keeps its circles ready-drawn per size in eighths of a pixel and
+// per sub-pixel place; this scene's circles are large and come at every depth, and in eighths they
+// would need more of them than it keeps: it would draw them all again every frame. A pixel's step
+// in size does not show.
+float wholePixelSize(float size, float diameter) {
+    constexpr double kTwipsPerPixel = 15;
+    return single(std::min(roundEven(double(size) / kTwipsPerPixel) * kTwipsPerPixel, double(diameter)));
+}
+
 static_assert(kPowerMin == PhaseChangeModel::kMinPower && kPowerMax == PhaseChangeModel::kMaxPower,
               "the power bar spans the heater's levels");
 
@@ -187,7 +197,7 @@ void StateChangeScene::showModel() {
         const Projected pr = obliqueProjectAlong(table.PosX[i], table.PosY[i], table.PosZ[i], depthSpan, table.Diameter,
                                                  table.DepthLength, cosA, sinA, boxLeft_, boxTop_ + table.DepthOffsetY,
                                                  kShrink);
-        table.DrawSize[i] = pr.drawSize;
+        table.DrawSize[i] = wholePixelSize(pr.drawSize, table.Diameter);
         table.ScreenX[i] = pr.screenX;
         table.ScreenY[i] = pr.screenY;
         drawParticleCircle(table, caja, i);
