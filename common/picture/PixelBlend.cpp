@@ -38,8 +38,16 @@ inline __m128i over4(__m128i src, __m128i dst) {
 void overRow(const std::uint32_t* src, std::uint32_t* dst, int n) {
     int i = 0;
 #if defined(__SSE2__)
+    // A circle's copy is mostly clear corners and an opaque inside: four such pixels at once are
+    // left alone or copied, which gives the same bits as their blend.
+    const __m128i opaque = _mm_set1_epi32(int(0xff000000u));
     for (; i + 4 <= n; i += 4) {
         const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(s, _mm_setzero_si128())) == 0xffff) continue;
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(s, opaque), opaque)) == 0xffff) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), s);
+            continue;
+        }
         const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), over4(s, d));
     }

@@ -35,7 +35,7 @@ constexpr std::uint32_t tint(std::uint32_t rgb, std::uint32_t a) {
 
 // Rows of n pixels over opaque ones, four at a time where the processor has vector registers,
 // without a branch per pixel (an opaque source pixel gives itself, a transparent one leaves the
-// destination as it was).
+// destination as it was); four wholly clear or wholly opaque ones are skipped or copied.
 void overRow(const std::uint32_t* src, std::uint32_t* dst, int n);
 // A row of coverage values in the colour 0xRRGGBB.
 void tintOverRow(const std::uint8_t* coverage, std::uint32_t rgb, std::uint32_t* dst, int n);

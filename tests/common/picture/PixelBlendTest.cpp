@@ -5,6 +5,7 @@
 #include "PixelBlend.h"
 
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 #include <QGuiApplication>
@@ -53,6 +54,22 @@ TEST(PixelBlend, RowsOverOpaquePixelsAreThePaintersForEveryAlphaAndDestination) 
         kin::overRow(reinterpret_cast<const std::uint32_t*>(source.constScanLine(a)),
                      reinterpret_cast<std::uint32_t*>(blended.scanLine(a)), kWidth);
     expectSame(blended, paintedOver(source));
+}
+
+// A row as a circle's copy has them: runs of clear, opaque and partly covered pixels that begin
+// anywhere within the four blended at once, so groups are wholly clear, wholly opaque or mixed.
+TEST(PixelBlend, RowsOfClearOpaqueAndEdgePixelsAreThePerPixelBlend) {
+    constexpr std::uint32_t kinds[] = {0x00000000u, 0xff0040ffu, 0x80002080u, 0xff0000ffu, 0x00000000u, 0x40102040u};
+    for (int run = 1; run <= 9; ++run) {
+        std::vector<std::uint32_t> src(kWidth), dst(kWidth), expected(kWidth);
+        for (int d = 0; d < kWidth; ++d) {
+            src[std::size_t(d)] = kinds[(d / run) % std::size(kinds)];
+            dst[std::size_t(d)] = 0xff000000u | std::uint32_t(d * 0x010305);
+            expected[std::size_t(d)] = kin::over(src[std::size_t(d)], dst[std::size_t(d)]);
+        }
+        kin::overRow(src.data(), dst.data(), kWidth);
+        EXPECT_EQ(dst, expected) << "runs of " << run;
+    }
 }
 
 // A coverage row in one colour: what the painter gives for the coverage tinted, then drawn.
